@@ -1,0 +1,36 @@
+# Shared helpers for the folder CMake files.
+
+set(VOSTRE_WARNINGS -Wall -Wextra -Werror)
+set(VOSTRE_OBJECT_LIBRARIES "" CACHE INTERNAL "object libraries combined into libvostre")
+
+if(VOSTRE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# vostre_object_library(NAME [LIBS ...]): every .cpp below the calling folder becomes part of NAME.
+function(vostre_object_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${VOSTRE_WARNINGS})
+  target_link_libraries(${name} PUBLIC Threads::Threads ${ARG_LIBS})
+  set(VOSTRE_OBJECT_LIBRARIES ${VOSTRE_OBJECT_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# vostre_test(NAME [LIBS ...]): one test program from every .cpp in the calling folder.
+function(vostre_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${VOSTRE_WARNINGS})
+  target_link_libraries(${name} PRIVATE vostre vostre_test_fixtures GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
