@@ -4,7 +4,11 @@
 //
 //   Task<void> Blinker::Blink() {
 //     auto self = engine::Ref<Blinker>(this);   // first statement: before the first wait
-//     while (co_await AliveAfter(self, Delay(0.5f))) Toggle();
+//     for (;;) {
+//       bool alive = co_await AliveAfter(self, Delay(0.5f));
+//       if (!alive) co_return;
+//       Toggle();
+//     }
 //   }
 //
 // AliveAfter(owner, awaitable) awaits `awaitable`, then reads the owner: for a wait without a value

@@ -18,6 +18,8 @@
 //   stop its coroutine. Frames still parked when the world's scheduler goes away are freed with it.
 // - Main thread only. A coroutine lambda must not capture (captures die with the lambda object, not
 //   with the frame); pass what it needs as parameters.
+// - g++ 12 miscompiles a co_await inside the condition of an if, while or for (the frame is lost
+//   at the resumption): await into a local first, then test the local.
 //
 // A coroutine member of an engine component keeps its owner's memory alive with an engine Ref and
 // tests the Ref after each wait before touching the owner; AliveAfter (AliveAfter.h) makes that one
