@@ -17,14 +17,12 @@ void FrameWait::Park(std::coroutine_handle<> coroutine) {
       FrameLoop::Suspend(coroutine, [&](Callback resume) { scheduler.NextFrame(std::move(resume)); });
       break;
     case Kind::GameSeconds:
-      FrameLoop::Suspend(coroutine, [&](Callback resume) {
-        scheduler.WaitGameSeconds(seconds_, std::move(resume));
-      });
+      FrameLoop::Suspend(coroutine,
+                         [&](Callback resume) { scheduler.WaitGameSeconds(seconds_, std::move(resume)); });
       break;
     case Kind::RealSeconds:
-      FrameLoop::Suspend(coroutine, [&](Callback resume) {
-        scheduler.WaitRealSeconds(seconds_, std::move(resume));
-      });
+      FrameLoop::Suspend(coroutine,
+                         [&](Callback resume) { scheduler.WaitRealSeconds(seconds_, std::move(resume)); });
       break;
     case Kind::Until:
       // A failing condition resumes the task with the failure instead of dropping it silently.

@@ -1,11 +1,10 @@
-#include "support/tasks/AliveAfter.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/tasks/AliveAfter.h"
 #include "support/tasks/FrameWait.h"
 #include "support/tasks/Task.h"
 #include "support/tasks/TaskCompletionSource.h"

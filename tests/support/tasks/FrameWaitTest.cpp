@@ -1,5 +1,3 @@
-#include "support/tasks/FrameWait.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "support/lang/Exceptions.h"
+#include "support/tasks/FrameWait.h"
 #include "support/tasks/Task.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/support/tasks/ManualFrameLoop.h"
@@ -64,14 +63,14 @@ TEST_P(FrameWaitDelay, EndsOnTheFirstFrameItsClockReaches) {
   EXPECT_EQ(resumed, c.expectedFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, FrameWaitDelay,
-    ::testing::Values(DelayCase{"Scaled", false, 0.5f, 1, 4}, DelayCase{"ScaledAtHalfSpeed", false, 0.5f, 0.5f, 8},
-                      DelayCase{"ScaledStallsAtScaleZero", false, 0.5f, 0, -1},
-                      DelayCase{"ZeroSecondsWaitsForTheNextFrame", false, 0, 0, 1},
-                      DelayCase{"RealIgnoresTheScale", true, 0.5f, 0, 4},
-                      DelayCase{"RealAtDoubleSpeed", true, 0.5f, 2, 4}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Clocks, FrameWaitDelay,
+                         ::testing::Values(DelayCase{"Scaled", false, 0.5f, 1, 4},
+                                           DelayCase{"ScaledAtHalfSpeed", false, 0.5f, 0.5f, 8},
+                                           DelayCase{"ScaledStallsAtScaleZero", false, 0.5f, 0, -1},
+                                           DelayCase{"ZeroSecondsWaitsForTheNextFrame", false, 0, 0, 1},
+                                           DelayCase{"RealIgnoresTheScale", true, 0.5f, 0, 4},
+                                           DelayCase{"RealAtDoubleSpeed", true, 0.5f, 2, 4}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(FrameWait, WaitUntilPassesAtOnceOrTestsOncePerFrame) {
   vostre::test::ManualFrameLoop loop;

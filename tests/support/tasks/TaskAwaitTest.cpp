@@ -78,9 +78,8 @@ TEST(TaskAwait, SeveralAwaitersShareOneTaskInTheOrderTheyCame) {
   vostre::test::ManualFrameLoop loop;
   std::vector<std::string> order;
   auto shared = Fetch(1, false);
-  auto awaitNamed = [](Task<std::string> task, std::vector<std::string>* order, std::string name) -> Task<void> {
-    order->push_back(name + ":" + co_await task);
-  };
+  auto awaitNamed = [](Task<std::string> task, std::vector<std::string>* order,
+                       std::string name) -> Task<void> { order->push_back(name + ":" + co_await task); };
   auto first = awaitNamed(shared, &order, "first");
   auto second = awaitNamed(shared, &order, "second");
   loop.Step();

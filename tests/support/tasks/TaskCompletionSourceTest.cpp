@@ -1,5 +1,3 @@
-#include "support/tasks/TaskCompletionSource.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "support/lang/Exceptions.h"
 #include "support/tasks/Task.h"
+#include "support/tasks/TaskCompletionSource.h"
 #include "tests/support/tasks/ManualFrameLoop.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "support/tasks/Task.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 
 #include "support/lang/Exceptions.h"
 #include "support/tasks/FrameWait.h"
+#include "support/tasks/Task.h"
 #include "tests/support/tasks/ManualFrameLoop.h"
 
 namespace {

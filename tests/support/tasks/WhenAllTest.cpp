@@ -1,5 +1,3 @@
-#include "support/tasks/WhenAll.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "support/tasks/FrameWait.h"
 #include "support/tasks/FromResult.h"
+#include "support/tasks/WhenAll.h"
 #include "tests/support/tasks/ManualFrameLoop.h"
 
 namespace {
