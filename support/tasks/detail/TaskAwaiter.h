@@ -1,0 +1,40 @@
+#pragma once
+// Awaiting a task: an already finished task goes on synchronously; otherwise the awaiter waits in
+// the task's waiter list. The failure, if any, is rethrown at the await; every awaiter gets its own
+// copy of the value.
+
+#include <coroutine>
+#include <memory>
+#include <type_traits>
+
+#include "support/lang/Exceptions.h"
+#include "support/tasks/detail/TaskPromiseBase.h"
+#include "support/tasks/detail/TaskState.h"
+
+namespace support::tasks::detail {
+
+template <class T>
+class TaskAwaiter {
+  using State = std::conditional_t<std::is_void_v<T>, TaskStateBase, TaskState<T>>;
+
+ public:
+  explicit TaskAwaiter(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  bool await_ready() const {
+    if (!state_) throw lang::NullReferenceError("awaiting an empty task");
+    return state_->IsCompleted();
+  }
+  template <TaskPromiseType Promise>
+  void await_suspend(std::coroutine_handle<Promise> awaiter) {
+    state_->AddWaiter(awaiter);
+  }
+  T await_resume() {
+    state_->RethrowIfFaulted();
+    if constexpr (!std::is_void_v<T>) return state_->Value();
+  }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace support::tasks::detail
