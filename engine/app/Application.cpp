@@ -57,7 +57,8 @@ std::string Application::PersistentDataPath() {
     state.persistentFolderChecked = true;
     std::error_code error;
     std::filesystem::create_directories(state.persistentDataPath, error);
-    if (error) Log::Error("Cannot create the persistent data folder " + state.persistentDataPath + ": " + error.message());
+    if (error)
+      Log::Error("Cannot create the persistent data folder " + state.persistentDataPath + ": " + error.message());
   }
   return state.persistentDataPath;
 }

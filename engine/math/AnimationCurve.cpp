@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
+// A strict order even with NaN times (they go last), as sorting and searching require.
+bool TimeBefore(float a, float b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
+
 void SortByTime(std::vector<Keyframe>& keys) {
-  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return TimeBefore(a.time, b.time); });
 }
 
 float Hermite(const Keyframe& k0, const Keyframe& k1, float time) {
@@ -56,8 +60,8 @@ const Keyframe& AnimationCurve::operator[](int index) const {
 
 int AnimationCurve::AddKey(Keyframe key) {
   auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
-  if (at != keys_.end() && at->time == key.time) return -1;
+                             [](const Keyframe& k, float t) { return TimeBefore(k.time, t); });
+  if (at != keys_.end() && !TimeBefore(key.time, at->time)) return -1;  // same time (NaN included)
   at = keys_.insert(at, key);
   return static_cast<int>(at - keys_.begin());
 }
@@ -77,7 +81,9 @@ int AnimationCurve::AddKey(float time, float value) {
 int AnimationCurve::MoveKey(int index, Keyframe key) {
   if (index < 0 || index >= Length()) return -1;
   for (int i = 0; i < Length(); ++i)
-    if (i != index && keys_[static_cast<std::size_t>(i)].time == key.time) return -1;
+    if (i != index && !TimeBefore(keys_[static_cast<std::size_t>(i)].time, key.time) &&
+        !TimeBefore(key.time, keys_[static_cast<std::size_t>(i)].time))
+      return -1;
   keys_.erase(keys_.begin() + index);
   return AddKey(key);
 }
@@ -88,30 +94,28 @@ bool AnimationCurve::RemoveKey(int index) {
   return true;
 }
 
+// Keys with a NaN time sort last and take no part in evaluation.
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0;
-  if (keys_.size() == 1) return keys_.front().value;
-  const float start = keys_.front().time;
-  const float end = keys_.back().time;
-  const float length = end - start;
-  if (std::isnan(time)) return keys_.front().value;
-  if (time < start || time > end) {
-    WrapMode mode = time < start ? preWrapMode_ : postWrapMode_;
+  auto last = std::find_if(keys_.begin(), keys_.end(), [](const Keyframe& k) { return std::isnan(k.time); });
+  if (last == keys_.begin()) return keys_.empty() ? 0.0f : keys_.front().value;
+  const Keyframe& first = keys_.front();
+  const Keyframe& final = *(last - 1);
+  if (last - keys_.begin() == 1) return first.value;
+  const float length = final.time - first.time;
+  if (std::isnan(time)) return first.value;
+  if (time < first.time || time > final.time) {
+    WrapMode mode = time < first.time ? preWrapMode_ : postWrapMode_;
     if (length > 0 && std::isfinite(time)) {
-      if (mode == WrapMode::Loop) return EvaluateInside(start + Mathf::Repeat(time - start, length));
-      if (mode == WrapMode::PingPong) return EvaluateInside(start + Mathf::PingPong(time - start, length));
+      if (mode == WrapMode::Loop) time = first.time + Mathf::Repeat(time - first.time, length);
+      else if (mode == WrapMode::PingPong) time = first.time + Mathf::PingPong(time - first.time, length);
     }
-    return time < start ? keys_.front().value : keys_.back().value;
+    if (time < first.time) return first.value;
+    if (time > final.time) return final.value;
   }
-  return EvaluateInside(time);
-}
-
-float AnimationCurve::EvaluateInside(float time) const {
   // The first key later than time closes the segment.
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-  if (next == keys_.end()) return keys_.back().value;
-  if (next == keys_.begin()) return keys_.front().value;
+  auto next = std::upper_bound(keys_.begin(), last, time, [](float t, const Keyframe& k) { return t < k.time; });
+  if (next == last) return final.value;
+  if (next == keys_.begin()) return first.value;
   return Hermite(*(next - 1), *next, time);
 }
 

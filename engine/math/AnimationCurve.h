@@ -49,8 +49,6 @@ class AnimationCurve {
   void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
  private:
-  float EvaluateInside(float time) const;
-
   std::vector<Keyframe> keys_;
   WrapMode preWrapMode_ = WrapMode::ClampForever;
   WrapMode postWrapMode_ = WrapMode::ClampForever;

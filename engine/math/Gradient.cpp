@@ -8,22 +8,21 @@
 namespace engine {
 namespace {
 
-// Index of the first key whose time is >= t, or size when t lies past every key.
-template <typename Key>
-std::size_t FirstKeyAtOrAfter(const std::vector<Key>& keys, float t) {
-  auto it = std::lower_bound(keys.begin(), keys.end(), t, [](const Key& k, float value) { return k.time < value; });
-  return static_cast<std::size_t>(it - keys.begin());
-}
+// A strict order even with NaN times (they go last), as sorting and searching require.
+bool TimeBefore(float a, float b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
 
-// Evaluates one channel group; read(k) gives what a key holds, blend mixes two of them.
+// Evaluates one channel group; read(k) gives what a key holds, blend mixes two of them. Keys with a
+// NaN time sort last and take no part.
 template <typename Key, typename Value, typename Read, typename Blend>
 Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Read read, Blend blend) {
-  if (keys.size() == 1 || !(t > keys.front().time)) return read(keys.front());
-  std::size_t next = FirstKeyAtOrAfter(keys, t);
-  if (next >= keys.size()) return read(keys.back());
-  const Key& after = keys[next];
+  auto end = std::find_if(keys.begin(), keys.end(), [](const Key& k) { return std::isnan(k.time); });
+  if (end == keys.begin()) return read(keys.front());
+  if (end - keys.begin() == 1 || !(t > keys.front().time)) return read(keys.front());
+  auto next = std::lower_bound(keys.begin(), end, t, [](const Key& k, float value) { return k.time < value; });
+  if (next == end) return read(*(end - 1));
+  const Key& after = *next;
   if (mode == GradientMode::Fixed || after.time == t) return read(after);
-  const Key& before = keys[next - 1];
+  const Key& before = *(next - 1);
   float span = after.time - before.time;
   float f = span > 0 ? (t - before.time) / span : 1.0f;
   return blend(read(before), read(after), f);
@@ -31,7 +30,7 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Read read
 
 template <typename Key>
 void SortByTime(std::vector<Key>& keys) {
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return TimeBefore(a.time, b.time); });
 }
 
 }  // namespace

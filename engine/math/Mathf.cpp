@@ -1,4 +1,5 @@
 #include "engine/math/Mathf.h"
+#include "engine/math/NarrowToFloat.h"
 
 #include <cmath>
 
@@ -14,25 +15,25 @@ int32_t SaturatedInt(double value) {
 
 }  // namespace
 
-float Mathf::Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
-float Mathf::Cos(float f) { return static_cast<float>(std::cos(static_cast<double>(f))); }
-float Mathf::Tan(float f) { return static_cast<float>(std::tan(static_cast<double>(f))); }
-float Mathf::Asin(float f) { return static_cast<float>(std::asin(static_cast<double>(f))); }
-float Mathf::Acos(float f) { return static_cast<float>(std::acos(static_cast<double>(f))); }
-float Mathf::Atan(float f) { return static_cast<float>(std::atan(static_cast<double>(f))); }
+float Mathf::Sin(float f) { return NarrowToFloat(std::sin(static_cast<double>(f))); }
+float Mathf::Cos(float f) { return NarrowToFloat(std::cos(static_cast<double>(f))); }
+float Mathf::Tan(float f) { return NarrowToFloat(std::tan(static_cast<double>(f))); }
+float Mathf::Asin(float f) { return NarrowToFloat(std::asin(static_cast<double>(f))); }
+float Mathf::Acos(float f) { return NarrowToFloat(std::acos(static_cast<double>(f))); }
+float Mathf::Atan(float f) { return NarrowToFloat(std::atan(static_cast<double>(f))); }
 float Mathf::Atan2(float y, float x) {
-  return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+  return NarrowToFloat(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
-float Mathf::Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
+float Mathf::Sqrt(float f) { return NarrowToFloat(std::sqrt(static_cast<double>(f))); }
 float Mathf::Pow(float f, float p) {
-  return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
+  return NarrowToFloat(std::pow(static_cast<double>(f), static_cast<double>(p)));
 }
-float Mathf::Exp(float power) { return static_cast<float>(std::exp(static_cast<double>(power))); }
-float Mathf::Log(float f) { return static_cast<float>(std::log(static_cast<double>(f))); }
+float Mathf::Exp(float power) { return NarrowToFloat(std::exp(static_cast<double>(power))); }
+float Mathf::Log(float f) { return NarrowToFloat(std::log(static_cast<double>(f))); }
 float Mathf::Log(float f, float base) {
-  return static_cast<float>(std::log(static_cast<double>(f)) / std::log(static_cast<double>(base)));
+  return NarrowToFloat(std::log(static_cast<double>(f)) / std::log(static_cast<double>(base)));
 }
-float Mathf::Log10(float f) { return static_cast<float>(std::log10(static_cast<double>(f))); }
+float Mathf::Log10(float f) { return NarrowToFloat(std::log10(static_cast<double>(f))); }
 
 float Mathf::Abs(float f) { return std::fabs(f); }
 // The negation of INT32_MIN does not exist; it stays as it is, as the runtime's unchecked form would.
@@ -57,7 +58,7 @@ float Mathf::Max(std::initializer_list<float> values) {
 }
 
 // nearbyint rounds half to even under the default rounding mode, which nothing here changes.
-float Mathf::Round(float f) { return static_cast<float>(std::nearbyint(static_cast<double>(f))); }
+float Mathf::Round(float f) { return NarrowToFloat(std::nearbyint(static_cast<double>(f))); }
 float Mathf::Floor(float f) { return std::floor(f); }
 float Mathf::Ceil(float f) { return std::ceil(f); }
 int32_t Mathf::RoundToInt(float f) { return SaturatedInt(std::nearbyint(static_cast<double>(f))); }

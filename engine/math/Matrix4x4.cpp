@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/NarrowToFloat.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -87,10 +88,10 @@ Matrix4x4 Matrix4x4::Perspective(float fieldOfViewDegrees, float aspect, float z
   double cotangent = 1.0 / std::tan(fieldOfViewDegrees * std::numbers::pi / 360.0);
   double deltaZ = static_cast<double>(zNear) - zFar;
   Matrix4x4 m;
-  m.m00 = static_cast<float>(cotangent / aspect);
-  m.m11 = static_cast<float>(cotangent);
-  m.m22 = static_cast<float>((static_cast<double>(zFar) + zNear) / deltaZ);
-  m.m23 = static_cast<float>(2.0 * zNear * zFar / deltaZ);
+  m.m00 = NarrowToFloat(cotangent / aspect);
+  m.m11 = NarrowToFloat(cotangent);
+  m.m22 = NarrowToFloat((static_cast<double>(zFar) + zNear) / deltaZ);
+  m.m23 = NarrowToFloat(2.0 * zNear * zFar / deltaZ);
   m.m32 = -1.0f;
   return m;
 }
@@ -147,7 +148,7 @@ Matrix4x4 Matrix4x4::Inverse(const Matrix4x4& src) {
   double det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
   if (det == 0.0 || !std::isfinite(det)) return Zero();
   Matrix4x4 result;
-  for (std::size_t i = 0; i < 16; ++i) result[i] = static_cast<float>(inv[i] / det);
+  for (std::size_t i = 0; i < 16; ++i) result[i] = NarrowToFloat(inv[i] / det);
   return result;
 }
 
@@ -164,7 +165,7 @@ float Matrix4x4::Determinant(const Matrix4x4& m) {
   };
   double det = m.m00 * det3(1, 2, 3, 1, 2, 3) - m.m01 * det3(1, 2, 3, 0, 2, 3) + m.m02 * det3(1, 2, 3, 0, 1, 3) -
                m.m03 * det3(1, 2, 3, 0, 1, 2);
-  return static_cast<float>(det);
+  return NarrowToFloat(det);
 }
 
 bool Matrix4x4::IsIdentity() const {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/NarrowToFloat.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ Dvec Scaled(Dvec v, double s) { return {v.x * s, v.y * s, v.z * s}; }
 Quaternion FromDoubles(double x, double y, double z, double w) {
   double norm = std::sqrt(x * x + y * y + z * z + w * w);
   if (!(norm > 0)) return Quaternion::Identity();
-  return {static_cast<float>(x / norm), static_cast<float>(y / norm), static_cast<float>(z / norm),
-          static_cast<float>(w / norm)};
+  return {NarrowToFloat(x / norm), NarrowToFloat(y / norm), NarrowToFloat(z / norm),
+          NarrowToFloat(w / norm)};
 }
 
 // Columns are the images of the x, y and z axes (orthonormal).
@@ -56,7 +57,7 @@ Quaternion FromBasis(Dvec right, Dvec up, Dvec forward) {
 float FoldDegrees(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r < 0) r += 360.0;
-  float f = static_cast<float>(r);
+  float f = NarrowToFloat(r);
   return (f >= 360.0f || f == 0.0f) ? 0.0f : f;  // also turns -0 into 0
 }
 
@@ -80,8 +81,8 @@ Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
   if (!(length > 1e-12) || !std::isfinite(length)) return Identity();
   double half = static_cast<double>(angle) * kDegToRad * 0.5;
   double s = std::sin(half) / length;
-  return {static_cast<float>(a.x * s), static_cast<float>(a.y * s), static_cast<float>(a.z * s),
-          static_cast<float>(std::cos(half))};
+  return {NarrowToFloat(a.x * s), NarrowToFloat(a.y * s), NarrowToFloat(a.z * s),
+          NarrowToFloat(std::cos(half))};
 }
 
 // q = qy * qx * qz: z is applied first, then x, then y.
@@ -90,8 +91,8 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
   double sx = std::sin(hx), cx = std::cos(hx);
   double sy = std::sin(hy), cy = std::cos(hy);
   double sz = std::sin(hz), cz = std::cos(hz);
-  return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
-          static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
+  return {NarrowToFloat(cy * sx * cz + sy * cx * sz), NarrowToFloat(sy * cx * cz - cy * sx * sz),
+          NarrowToFloat(cy * cx * sz - sy * sx * cz), NarrowToFloat(cy * cx * cz + sy * sx * sz)};
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -202,13 +203,13 @@ Quaternion Quaternion::Normalize(Quaternion q) {
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
   Quaternion q = Normalized();
   double qw = std::clamp(static_cast<double>(q.w), -1.0, 1.0);
-  angle = static_cast<float>(2.0 * std::acos(qw) * kRadToDeg);
+  angle = NarrowToFloat(2.0 * std::acos(qw) * kRadToDeg);
   double s = std::sqrt(1.0 - qw * qw);
   if (s < 1e-6) {
     axis = Vector3::Right();
     return;
   }
-  axis = {static_cast<float>(q.x / s), static_cast<float>(q.y / s), static_cast<float>(q.z / s)};
+  axis = {NarrowToFloat(q.x / s), NarrowToFloat(q.y / s), NarrowToFloat(q.z / s)};
 }
 
 Quaternion operator*(Quaternion lhs, Quaternion rhs) {

@@ -79,7 +79,7 @@ void Tokenize(std::string_view section, Visit&& visit) {
 
 // Splits at ";" outside quotes and escapes; a fourth section and beyond are ignored.
 int SplitSections(std::string_view pattern, std::array<std::string_view, 3>& sections) {
-  int count = 0;
+  std::size_t count = 0;
   std::size_t start = 0;
   char quote = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -91,31 +91,13 @@ int SplitSections(std::string_view pattern, std::array<std::string_view, 3>& sec
     } else if (c == '\\') {
       ++i;
     } else if (c == ';') {
-      sections[static_cast<std::size_t>(count++)] = pattern.substr(start, i - start);
+      sections[count++] = pattern.substr(start, i - start);
       start = i + 1;
-      if (count == 2) {
-        // The third section runs to the next ";" or the end.
-        std::size_t end = start;
-        char q = 0;
-        for (; end < pattern.size(); ++end) {
-          const char d = pattern[end];
-          if (q != 0) {
-            if (d == q) q = 0;
-          } else if (d == '\'' || d == '"') {
-            q = d;
-          } else if (d == '\\') {
-            ++end;
-          } else if (d == ';') {
-            break;
-          }
-        }
-        sections[2] = pattern.substr(start, std::min(end, pattern.size()) - start);
-        return 3;
-      }
+      if (count == sections.size()) return static_cast<int>(count);
     }
   }
-  sections[static_cast<std::size_t>(count++)] = pattern.substr(start);
-  return count;
+  sections[count++] = pattern.substr(start);
+  return static_cast<int>(count);
 }
 
 struct Layout {
@@ -152,11 +134,9 @@ Layout Analyse(std::string_view section) {
         break;
       case Token::Kind::Point:
       case Token::Kind::Exponent:
-        if (!afterPoint) {
-          layout.scalingCommas += pendingCommas;
-          pendingCommas = 0;
-          afterPoint = token.kind == Token::Kind::Point;
-        }
+        // Either ends the whole part; commas still pending there scale the value.
+        if (!afterPoint) layout.scalingCommas += pendingCommas;
+        pendingCommas = 0;
         if (token.kind == Token::Kind::Exponent) layout.scientific = true;
         if (token.kind == Token::Kind::Point) afterPoint = true;
         break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/lang/Box.h"
+#include "support/lang/Exceptions.h"
 #include "support/lang/ToText.h"
 
 namespace support::lang {

@@ -22,9 +22,9 @@ struct StandardFormat {
 };
 
 // A standard format is one letter and at most two digits; anything else is a custom pattern.
-bool ParseStandard(std::string_view format, StandardFormat& spec) {
+bool ParseStandard(std::string_view format, StandardFormat& standard) {
   if (format.empty()) {
-    spec = {};
+    standard = {};
     return true;
   }
   const char letter = format[0];
@@ -34,8 +34,8 @@ bool ParseStandard(std::string_view format, StandardFormat& spec) {
     if (format[i] < '0' || format[i] > '9') return false;
     precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
   }
-  spec.letter = letter;
-  spec.precision = precision;
+  standard.letter = letter;
+  standard.precision = precision;
   return true;
 }
 
@@ -103,9 +103,9 @@ void AppendScientific(std::string& out, DecimalNumber number, int decimals, char
 }
 
 // F, N, P, C and E: the letters that every number accepts. False for any other letter.
-bool AppendCommon(std::string& out, DecimalNumber number, const StandardFormat& spec) {
-  const int decimals = spec.precision >= 0 ? spec.precision : kDefaultDecimals;
-  switch (Upper(spec.letter)) {
+bool AppendCommon(std::string& out, DecimalNumber number, const StandardFormat& standard) {
+  const int decimals = standard.precision >= 0 ? standard.precision : kDefaultDecimals;
+  switch (Upper(standard.letter)) {
     case 'F':
       number.RoundAt(number.scale + decimals);
       AppendSign(out, number);
@@ -132,8 +132,8 @@ bool AppendCommon(std::string& out, DecimalNumber number, const StandardFormat& 
       return true;
     }
     case 'E':
-      AppendScientific(out, number, spec.precision >= 0 ? spec.precision : kExponentDecimals,
-                       spec.letter == 'e' ? 'e' : 'E');
+      AppendScientific(out, number, standard.precision >= 0 ? standard.precision : kExponentDecimals,
+                       standard.letter == 'e' ? 'e' : 'E');
       return true;
     default:
       return false;
@@ -142,18 +142,18 @@ bool AppendCommon(std::string& out, DecimalNumber number, const StandardFormat& 
 
 void AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std::uint64_t bitsValue,
                    std::string_view format) {
-  StandardFormat spec;
-  if (!ParseStandard(format, spec)) {
+  StandardFormat standard;
+  if (!ParseStandard(format, standard)) {
     CustomNumberFormat::Append(out, DecimalNumber::FromInteger(magnitude, negative), format);
     return;
   }
   char text[24];
-  switch (Upper(spec.letter)) {
+  switch (Upper(standard.letter)) {
     case 'G':
-      if (spec.precision > 0) {
+      if (standard.precision > 0) {
         DecimalNumber number = DecimalNumber::FromInteger(magnitude, negative);
-        number.RoundAt(spec.precision);
-        AppendGeneral(out, number, spec.precision, spec.letter == 'g' ? 'e' : 'E');
+        number.RoundAt(standard.precision);
+        AppendGeneral(out, number, standard.precision, standard.letter == 'g' ? 'e' : 'E');
         return;
       }
       [[fallthrough]];
@@ -161,19 +161,19 @@ void AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
     case 'R': {
       const char* end = std::to_chars(text, text + sizeof(text), magnitude).ptr;
       if (negative && magnitude != 0) out += '-';
-      out.append(static_cast<std::size_t>(std::max(0, spec.precision - static_cast<int>(end - text))), '0');
+      out.append(static_cast<std::size_t>(std::max(0, standard.precision - static_cast<int>(end - text))), '0');
       out.append(text, static_cast<std::size_t>(end - text));
       return;
     }
     case 'X': {
       char* end = std::to_chars(text, text + sizeof(text), bitsValue, 16).ptr;
-      if (spec.letter == 'X') std::transform(text, end, text, Upper);
-      out.append(static_cast<std::size_t>(std::max(0, spec.precision - static_cast<int>(end - text))), '0');
+      if (standard.letter == 'X') std::transform(text, end, text, Upper);
+      out.append(static_cast<std::size_t>(std::max(0, standard.precision - static_cast<int>(end - text))), '0');
       out.append(text, static_cast<std::size_t>(end - text));
       return;
     }
     default:
-      if (!AppendCommon(out, DecimalNumber::FromInteger(magnitude, negative), spec)) throw FormatError(kBadSpecifier);
+      if (!AppendCommon(out, DecimalNumber::FromInteger(magnitude, negative), standard)) throw FormatError(kBadSpecifier);
   }
 }
 
@@ -192,15 +192,15 @@ void AppendFloating(std::string& out, T value, int precision, std::string_view f
     out += value < 0 ? "-Infinity" : "Infinity";
     return;
   }
-  StandardFormat spec;
-  if (!ParseStandard(format, spec)) {
+  StandardFormat standard;
+  if (!ParseStandard(format, standard)) {
     CustomNumberFormat::Append(out, DecimalNumber::FromDouble(value, precision), format);
     return;
   }
-  const char exponentLetter = spec.letter >= 'a' ? 'e' : 'E';
-  switch (Upper(spec.letter)) {
+  const char exponentLetter = standard.letter >= 'a' ? 'e' : 'E';
+  switch (Upper(standard.letter)) {
     case 'G': {
-      const int requested = spec.precision > 0 ? spec.precision : precision;
+      const int requested = standard.precision > 0 ? standard.precision : precision;
       DecimalNumber number = DecimalNumber::FromDouble(value, requested > precision ? std::min(requested, precision + 2) : precision);
       number.RoundAt(requested);
       AppendGeneral(out, number, requested, exponentLetter);
@@ -221,14 +221,14 @@ void AppendFloating(std::string& out, T value, int precision, std::string_view f
       return;
     }
     case 'E': {
-      const int digits = (spec.precision >= 0 ? spec.precision : kExponentDecimals) + 1;
+      const int digits = (standard.precision >= 0 ? standard.precision : kExponentDecimals) + 1;
       const DecimalNumber number =
           DecimalNumber::FromDouble(value, digits > precision ? std::min(digits, precision + 2) : precision);
       AppendScientific(out, number, digits - 1, exponentLetter);
       return;
     }
     default:
-      if (!AppendCommon(out, DecimalNumber::FromDouble(value, precision), spec)) throw FormatError(kBadSpecifier);
+      if (!AppendCommon(out, DecimalNumber::FromDouble(value, precision), standard)) throw FormatError(kBadSpecifier);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "support/lang/Exceptions.h"
+
 namespace support::lang {
 
 std::optional<std::int32_t> TryParseInt(std::string_view text);

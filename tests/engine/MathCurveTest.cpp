@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "support/lang/Exceptions.h"
@@ -46,6 +47,16 @@ TEST(MathCurve, EmptyAndSingleKeyCurves) {
   curve.AddKey(3, 4);
   EXPECT_EQ(curve.Evaluate(-10), 4.0f);
   EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 4.0f);
+}
+
+TEST(MathCurve, NaNTimesSortLastAndNeverBreakEvaluation) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  AnimationCurve curve({Keyframe(nan, 9), Keyframe(1, 1), Keyframe(0, 0)});
+  EXPECT_EQ(curve[0].time, 0.0f);
+  EXPECT_TRUE(std::isnan(curve[2].time));
+  EXPECT_EQ(curve.AddKey(Keyframe(nan, 3)), -1);
+  EXPECT_EQ(curve.Evaluate(0), 0.0f);
+  EXPECT_EQ(curve.Evaluate(1), 1.0f);
 }
 
 TEST(MathCurve, WrapModesRepeatTheKeyRange) {

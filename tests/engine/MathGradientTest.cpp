@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/fixtures/MathPrinters.h"
 
 namespace {
@@ -50,6 +52,14 @@ TEST(MathGradient, MissingKeysReadAsWhiteAndOpaque) {
   g.SetColorKeys({{Color::Red(), 0.5f}});
   EXPECT_EQ(g.Evaluate(0.0f), Color::Red());
   EXPECT_EQ(g.Evaluate(1.0f), Color::Red());
+}
+
+TEST(MathGradient, NaNKeyTimesSortLast) {
+  Gradient g;
+  g.SetKeys({{Color::Blue(), std::numeric_limits<float>::quiet_NaN()}, {Color::Red(), 0}, {Color::Green(), 1}}, {});
+  EXPECT_EQ(g.ColorKeys().front().color, Color::Red());
+  EXPECT_EQ(g.Evaluate(0.5f), Color(0.5f, 0.5f, 0, 1));
+  EXPECT_EQ(g.Evaluate(2), Color::Green());
 }
 
 }  // namespace

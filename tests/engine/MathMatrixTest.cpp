@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/lang/Exceptions.h"
 #include "tests/fixtures/MathPrinters.h"
 
@@ -53,6 +55,7 @@ TEST(MathMatrix, SingularMatrixInvertsToZero) {
   EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).Inverse(), Matrix4x4::Zero());
   EXPECT_EQ(Matrix4x4::Zero().Inverse(), Matrix4x4::Zero());
   EXPECT_EQ(Matrix4x4::Scale({2, 3, 4}).Determinant(), 24.0f);
+  EXPECT_EQ(Matrix4x4::Scale({1e30f, 1e30f, 1e30f}).Determinant(), std::numeric_limits<float>::infinity());
 }
 
 TEST(MathMatrix, MultiplyPointDividesByW) {

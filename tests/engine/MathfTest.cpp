@@ -100,6 +100,13 @@ TEST(Mathf, SmoothDampReachesWithoutOvershoot) {
   EXPECT_NEAR(value, 10.0f, 1e-3f);
 }
 
+TEST(Mathf, ResultsBeyondFloatRangeBecomeInfinite) {
+  EXPECT_EQ(Mathf::Exp(100), Mathf::Infinity);
+  EXPECT_EQ(Mathf::Pow(-10, 39), Mathf::NegativeInfinity);
+  EXPECT_LT(Mathf::Pow(2, 127.99999f), Mathf::Infinity);
+  EXPECT_TRUE(std::isnan(Mathf::Sqrt(-1)));
+}
+
 TEST(Mathf, PowersOfTwo) {
   EXPECT_TRUE(Mathf::IsPowerOfTwo(64));
   EXPECT_FALSE(Mathf::IsPowerOfTwo(0));
