@@ -1,0 +1,9 @@
+#pragma once
+
+namespace support::tween {
+
+// How a tween runs its loops after the first: from the start again, back and forth, or on from
+// where the last loop ended (each loop adds the whole change once more).
+enum class LoopType { Restart, Yoyo, Incremental };
+
+}  // namespace support::tween

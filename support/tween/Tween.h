@@ -1,0 +1,188 @@
+#pragma once
+// Base of every tween: its timeline (delay, duration, loops), play state, callbacks and the target
+// it animates. Tweeners write values; a sequence drives nested tweens on a timeline of its own.
+//
+// Timeline. After the delay, a tween runs `loops` loops of `duration` seconds each (-1: for ever).
+// It starts up when it first updates after its delay: a tweener then reads its start value, turns a
+// relative end into an absolute one and, when speed-based, its speed into a duration. The end value
+// is fixed when the tween is made. A nested tween starts up when its sequence reaches it.
+//
+// Callbacks, in this order within one update: start (once, at the first update after the delay),
+// update, step complete (a loop ended), complete (the last loop ended), kill. A completed tween is
+// killed at once unless auto-kill is off. A callback may control any tween; the update that called
+// it then stops where it is. A killed tween stays readable (IsActive() false) and ignores control.
+//
+// Target. A tween may name the object it animates (an id for kill-by-target) and a liveness test.
+// A tween whose test fails at its next step is killed without touching the target and without
+// callbacks; a nested tween whose target is gone kills its whole sequence that way.
+//
+// A tween nested in a sequence is driven by it: its own play controls are ignored, its settings
+// count as they were when it was added, infinite loops count as one and speed is ignored.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "support/tween/Ease.h"
+#include "support/tween/LoopType.h"
+#include "support/tween/TweenCallback.h"
+
+namespace support::tween {
+
+class Sequence;
+class TweenManager;
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  using LivenessTest = std::function<bool()>;
+
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  // Settings. They matter until the tween starts up (loops and ease also afterwards).
+  Tween& SetEase(Ease ease, float overshoot = kDefaultOvershoot);
+  Tween& SetDelay(float seconds);
+  // loops: -1 for ever, 0 counts as 1.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  // Runs on unscaled (real) time, so it goes on at a time scale of 0.
+  Tween& SetUnscaledTime(bool unscaled = true);
+  Tween& SetAutoKill(bool autoKill);
+  // The end value is added to the start value captured at start-up.
+  Tween& SetRelative(bool relative = true);
+  // The duration given at creation is a speed in units (degrees for rotations) per second.
+  Tween& SetSpeedBased(bool speedBased = true);
+  Tween& SetTarget(const void* id, LivenessTest isAlive = {});
+
+  Tween& OnStart(TweenCallback callback);
+  Tween& OnUpdate(TweenCallback callback);
+  Tween& OnStepComplete(TweenCallback callback);
+  Tween& OnComplete(TweenCallback callback);
+  Tween& OnKill(TweenCallback callback);
+
+  // Control. Ignored once killed and while nested in a sequence.
+  void Play();
+  void Pause();
+  void TogglePause();
+  // Back to the start values (when started) and paused; start fires again at the next play.
+  void Rewind(bool includeDelay = true);
+  void Restart(bool includeDelay = true);
+  // Jumps to the end of the last loop and fires complete (no other callback); nothing for a tween
+  // that loops for ever.
+  void Complete();
+  // Jumps to a time of the loop timeline (delay excluded) without callbacks; landing on the end
+  // completes the tween. Pauses it unless andPlay.
+  void Goto(float position, bool andPlay = false);
+  // With complete: Complete() first (complete fires once). Then the kill callback.
+  void Kill(bool complete = false);
+
+  bool IsActive() const { return active_; }
+  bool IsPlaying() const { return active_ && playing_ && !complete_; }
+  bool IsComplete() const { return complete_; }
+  bool IsNested() const { return nested_; }
+  bool HasStarted() const { return started_; }
+  // One loop; a speed-based tween knows it once started.
+  float Duration() const { return duration_; }
+  // Every loop, delay excluded; infinity for endless loops.
+  float FullDuration() const;
+  float Delay() const { return delay_; }
+  int Loops() const { return loops_; }
+  LoopType GetLoopType() const { return loopType_; }
+  int64_t CompletedLoops() const;
+  // Time into the current loop.
+  float Position() const { return point_.position; }
+  Ease GetEase() const { return ease_; }
+  bool IsUnscaledTime() const { return unscaled_; }
+  const void* TargetId() const { return targetId_; }
+  bool IsTargetAlive() const { return !isAlive_ || isAlive_(); }
+
+ protected:
+  // A place on the timeline: which loop, and how far into it.
+  struct Point {
+    int64_t loop = 0;
+    float position = 0;
+  };
+  enum class Move {
+    Update,  // regular progress: callbacks fire
+    Jump,    // control jumps: no callbacks on the way
+  };
+  enum class Outcome { Done, Interrupted, TargetGone };
+  // The top-level tween an update or jump started from, and its control generation then: a
+  // callback that kills or re-positions it interrupts the rest of the pass.
+  struct Drive {
+    const Tween* root = nullptr;
+    uint64_t generation = 0;
+    bool Interrupted() const { return !root->active_ || root->generation_ != generation; }
+  };
+
+  Tween() = default;
+
+  // Captures start values. Runs once, before the first render.
+  virtual void Startup() = 0;
+  // Shows the timeline at `to`, coming from `from` (tweeners only look at `to`).
+  virtual Outcome Render(Point from, Point to, Move move, const Drive& drive) = 0;
+  // A sequence kills its nested tweens here; silently means without their kill callbacks.
+  virtual void KillNested(bool silently);
+  // Re-arms the start callbacks of nested tweens on an explicit rewind.
+  virtual void RearmNested() {}
+
+  // Where the value stands in a loop, as a ratio from 0 to 1, with yoyo loops running back.
+  float LoopRatio(Point point) const;
+  bool IsBackwardLoop(int64_t loop) const { return loopType_ == LoopType::Yoyo && (loop & 1) != 0; }
+  void FireCallback(const TweenCallback& callback) const {
+    if (callback) callback();
+  }
+
+  // Driven by a sequence: `time` is from the tween's place in it, its delay included.
+  Outcome RenderNested(float time, Move move, const Drive& drive);
+  void KillSilently();
+
+  Ease ease_ = kDefaultEase;
+  float overshoot_ = kDefaultOvershoot;
+  float duration_ = 0;
+  float delay_ = 0;
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  bool relative_ = false;
+  bool speedBased_ = false;
+  bool started_ = false;
+
+ private:
+  friend class Sequence;
+  friend class TweenManager;
+
+  // One frame of a top-level tween.
+  Outcome Advance(float delta);
+  Outcome MoveTo(Point to, bool complete, Move move, const Drive& drive);
+  Outcome JumpTo(Point to, bool complete, const Drive& drive);
+  Point Advanced(float delta, bool& complete) const;
+  Point PointAt(float fullPosition, bool& complete) const;
+  Point EndPoint() const;
+  void EnsureStarted();
+  void FinishDelay();
+  void Deregister();
+  Drive NewDrive();
+
+  bool active_ = true;
+  bool playing_ = true;
+  bool complete_ = false;
+  bool nested_ = false;
+  bool autoKill_ = true;
+  bool unscaled_ = false;
+  bool playedOnce_ = false;
+  bool delayDone_ = false;
+  float elapsedDelay_ = 0;
+  Point point_;
+  uint64_t generation_ = 0;
+  const void* targetId_ = nullptr;
+  LivenessTest isAlive_;
+  TweenManager* manager_ = nullptr;
+
+  TweenCallback onStart_;
+  TweenCallback onUpdate_;
+  TweenCallback onStepComplete_;
+  TweenCallback onComplete_;
+  TweenCallback onKill_;
+};
+
+}  // namespace support::tween

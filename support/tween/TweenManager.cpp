@@ -1,0 +1,122 @@
+#include "support/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace support::tween {
+
+namespace {
+
+float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delta : 0; }
+
+}  // namespace
+
+TweenManager::~TweenManager() {
+  for (auto& tween : tweens_) tween->manager_ = nullptr;
+}
+
+TweenManager& TweenManager::Default() {
+  // Never destroyed: tweens held in statics may still be killed during exit.
+  static auto* manager = new TweenManager();
+  return *manager;
+}
+
+TweenManager::Busy::~Busy() {
+  if (--manager_.busy_ > 0) return;
+  if (manager_.clearPending_) {
+    manager_.clearPending_ = false;
+    manager_.Clear();
+  } else if (manager_.dirty_) {
+    manager_.Compact();
+  }
+}
+
+void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
+  if (!tween || !tween->active_ || tween->nested_ || tween->manager_ != nullptr) return;
+  tween->manager_ = this;
+  tweens_.push_back(tween);
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  const float scaled = UsableDelta(scaledDelta);
+  const float unscaled = UsableDelta(unscaledDelta);
+  Busy busy(*this);
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count && !clearPending_; ++i) {
+    // The list may grow inside callbacks; the tween itself stays alive in its slot.
+    Tween* tween = tweens_[i].get();
+    if (!tween->IsPlaying() || tween->nested_) continue;
+    try {
+      if (tween->Advance(tween->unscaled_ ? unscaled : scaled) == Tween::Outcome::TargetGone) tween->KillSilently();
+    } catch (const std::exception& e) {
+      engine::Log::Error(e.what());
+      tween->KillSilently();
+    } catch (...) {
+      engine::Log::Error("unknown exception in a tween");
+      tween->KillSilently();
+    }
+  }
+}
+
+template <class Match>
+int TweenManager::KillMatching(Match match, bool complete) {
+  Busy busy(*this);
+  int killed = 0;
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count && i < tweens_.size() && !clearPending_; ++i) {
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (!tween->active_ || tween->nested_ || !match(*tween)) continue;
+    tween->Kill(complete);
+    ++killed;
+  }
+  return killed;
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+  if (target == nullptr) return 0;
+  return KillMatching([target](const Tween& tween) { return tween.targetId_ == target; }, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+  return KillMatching([](const Tween&) { return true; }, complete);
+}
+
+void TweenManager::Clear() {
+  for (auto& tween : tweens_) {
+    if (tween->manager_ == this) tween->KillSilently();
+  }
+  if (busy_ > 0) {
+    clearPending_ = true;
+    return;
+  }
+  for (auto& tween : tweens_) {
+    if (tween->manager_ == this) tween->manager_ = nullptr;
+  }
+  std::vector<std::shared_ptr<Tween>>().swap(tweens_);
+  dirty_ = false;
+}
+
+bool TweenManager::IsTweening(const void* target) const {
+  if (target == nullptr) return false;
+  return std::any_of(tweens_.begin(), tweens_.end(), [target](const std::shared_ptr<Tween>& tween) {
+    return tween->active_ && !tween->nested_ && tween->targetId_ == target;
+  });
+}
+
+size_t TweenManager::ActiveCount() const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<Tween>& tween) {
+    return tween->active_ && !tween->nested_;
+  }));
+}
+
+void TweenManager::Compact() {
+  dirty_ = false;
+  std::erase_if(tweens_, [this](const std::shared_ptr<Tween>& tween) {
+    return !tween->active_ || tween->nested_ || tween->manager_ != this;
+  });
+}
+
+}  // namespace support::tween
