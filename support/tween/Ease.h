@@ -1,9 +1,11 @@
 #pragma once
 // The easing curves a tween can run on. OutQuad is what a tween gets when none is set.
 
+#include <cstdint>
+
 namespace support::tween {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InSine,
   OutSine,

@@ -80,7 +80,6 @@ float Sequence::Nest(const std::shared_ptr<Tween>& tween) {
   if (tween.get() == this) throw InvalidOperationError("A sequence cannot contain itself.");
   if (!tween->active_ || tween->nested_ || tween->started_ || tween->playedOnce_)
     throw InvalidOperationError("Only a tween that has not started and is not nested can join a sequence.");
-  tween->Deregister();
   tween->nested_ = true;
   if (tween->loops_ < 0) tween->loops_ = 1;
   tween->speedBased_ = false;
@@ -137,7 +136,7 @@ Tween::Outcome Sequence::Traverse(float to, Move move, const Drive& drive) {
         Outcome outcome = item.tween->RenderNested(std::clamp(to - item.start, 0.0f, item.length), move, drive);
         if (outcome != Outcome::Done) return outcome;
       } else if (move == Move::Update) {
-        FireCallback(item.callback);
+        if (item.callback) item.callback();
         if (drive.Interrupted()) return Outcome::Interrupted;
       }
     }
@@ -149,7 +148,7 @@ Tween::Outcome Sequence::Traverse(float to, Move move, const Drive& drive) {
         Outcome outcome = item.tween->RenderNested(std::clamp(to - item.start, 0.0f, item.length), move, drive);
         if (outcome != Outcome::Done) return outcome;
       } else if (move == Move::Update && item.start < from) {
-        FireCallback(item.callback);
+        if (item.callback) item.callback();
         if (drive.Interrupted()) return Outcome::Interrupted;
       }
     }
@@ -165,7 +164,7 @@ void Sequence::KillNested(bool silently) {
     tween.active_ = false;
     tween.playing_ = false;
     tween.KillNested(silently);
-    if (!silently) tween.FireCallback(tween.onKill_);
+    if (!silently) tween.Fire(&Hooks::onKill);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "support/tween/TweenManager.h"
 
 namespace support::tween {
 
@@ -57,33 +56,35 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::SetTarget(const void* id, LivenessTest isAlive) {
-  targetId_ = id;
-  isAlive_ = std::move(isAlive);
+  if (id == nullptr && !isAlive && !hooks_) return *this;
+  Hooks& hooks = MakeHooks();
+  hooks.targetId = id;
+  hooks.isAlive = std::move(isAlive);
   return *this;
 }
 
 Tween& Tween::OnStart(TweenCallback callback) {
-  onStart_ = std::move(callback);
+  MakeHooks().onStart = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  onUpdate_ = std::move(callback);
+  MakeHooks().onUpdate = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnStepComplete(TweenCallback callback) {
-  onStepComplete_ = std::move(callback);
+  MakeHooks().onStepComplete = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnComplete(TweenCallback callback) {
-  onComplete_ = std::move(callback);
+  MakeHooks().onComplete = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnKill(TweenCallback callback) {
-  onKill_ = std::move(callback);
+  MakeHooks().onKill = std::move(callback);
   return *this;
 }
 
@@ -136,7 +137,7 @@ void Tween::Complete() {
   Outcome outcome = JumpTo(EndPoint(), true, drive);
   if (outcome == Outcome::TargetGone) return KillSilently();
   if (outcome == Outcome::Interrupted) return;
-  FireCallback(onComplete_);
+  Fire(&Hooks::onComplete);
   if (!drive.Interrupted() && autoKill_) Kill();
 }
 
@@ -154,7 +155,7 @@ void Tween::Goto(float position, bool andPlay) {
   if (outcome == Outcome::Interrupted) return;
   playing_ = andPlay;
   if (!complete || wasComplete) return;
-  FireCallback(onComplete_);
+  Fire(&Hooks::onComplete);
   if (!drive.Interrupted() && autoKill_) Kill();
 }
 
@@ -167,15 +168,14 @@ void Tween::Kill(bool complete) {
     EnsureStarted();
     Outcome outcome = JumpTo(EndPoint(), true, drive);
     if (outcome == Outcome::TargetGone) return KillSilently();
-    if (outcome == Outcome::Done) FireCallback(onComplete_);
+    if (outcome == Outcome::Done) Fire(&Hooks::onComplete);
     if (!active_) return;
   }
   ++generation_;
   active_ = false;
   playing_ = false;
-  Deregister();
   KillNested(false);
-  FireCallback(onKill_);
+  Fire(&Hooks::onKill);
 }
 
 void Tween::KillSilently() {
@@ -183,22 +183,10 @@ void Tween::KillSilently() {
   ++generation_;
   active_ = false;
   playing_ = false;
-  Deregister();
   KillNested(true);
 }
 
 void Tween::KillNested(bool) {}
-
-float Tween::LoopRatio(Point point) const {
-  const bool backward = IsBackwardLoop(point.loop);
-  if (duration_ <= 0) {
-    // No time to pass through: the rewound tween shows its start, any other point its loop's end.
-    const bool atStart = point.loop == 0 && !complete_;
-    return atStart != backward ? 0.0f : 1.0f;
-  }
-  const float local = backward ? duration_ - point.position : point.position;
-  return local / duration_;
-}
 
 Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
   if (!IsTargetAlive()) return Outcome::TargetGone;
@@ -210,7 +198,7 @@ Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
   EnsureStarted();
   if (move == Move::Update && !playedOnce_) {
     playedOnce_ = true;
-    FireCallback(onStart_);
+    Fire(&Hooks::onStart);
     if (drive.Interrupted()) return Outcome::Interrupted;
   }
   bool complete = false;
@@ -218,7 +206,7 @@ Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
   return MoveTo(to, complete, move, drive);
 }
 
-Tween::Outcome Tween::Advance(float delta) {
+Tween::Outcome Tween::AdvanceFully(float delta) {
   if (!IsTargetAlive()) return Outcome::TargetGone;
   if (!delayDone_) {
     elapsedDelay_ += delta;
@@ -230,7 +218,7 @@ Tween::Outcome Tween::Advance(float delta) {
   EnsureStarted();
   if (!playedOnce_) {
     playedOnce_ = true;
-    FireCallback(onStart_);
+    Fire(&Hooks::onStart);
     if (drive.Interrupted() || !playing_) return Outcome::Interrupted;
   }
   bool complete = false;
@@ -248,15 +236,15 @@ Tween::Outcome Tween::MoveTo(Point to, bool complete, Move move, const Drive& dr
   complete_ = complete;
   Outcome outcome = Render(from, to, move, drive);
   if (outcome != Outcome::Done || move != Move::Update) return outcome;
-  FireCallback(onUpdate_);
+  Fire(&Hooks::onUpdate);
   if (drive.Interrupted()) return Outcome::Interrupted;
   const bool finished = complete && !wasComplete;
   if (finished || to.loop > from.loop) {
-    FireCallback(onStepComplete_);
+    Fire(&Hooks::onStepComplete);
     if (drive.Interrupted()) return Outcome::Interrupted;
   }
   if (finished) {
-    FireCallback(onComplete_);
+    Fire(&Hooks::onComplete);
     if (drive.Interrupted()) return Outcome::Interrupted;
   }
   return Outcome::Done;
@@ -277,8 +265,9 @@ Tween::Point Tween::Advanced(float delta, bool& complete) const {
     }
     return {point_.loop + 1, 0};
   }
+  const float inLoop = point_.position + delta;
+  if (inLoop < duration_) return {point_.loop, inLoop};
   const double position = static_cast<double>(point_.position) + delta;
-  if (position < duration_) return {point_.loop, static_cast<float>(position)};
   double crossed = std::floor(position / duration_);
   if (loops_ > 0 && static_cast<double>(point_.loop) + crossed >= loops_) {
     complete = true;
@@ -315,10 +304,9 @@ void Tween::FinishDelay() {
   elapsedDelay_ = delay_;
 }
 
-void Tween::Deregister() {
-  if (manager_ == nullptr) return;
-  manager_->MarkDirty();
-  manager_ = nullptr;
+Tween::Hooks& Tween::MakeHooks() {
+  if (!hooks_) hooks_ = std::make_unique<Hooks>();
+  return *hooks_;
 }
 
 Tween::Drive Tween::NewDrive() {

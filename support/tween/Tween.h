@@ -32,7 +32,7 @@ namespace support::tween {
 class Sequence;
 class TweenManager;
 
-class Tween : public std::enable_shared_from_this<Tween> {
+class alignas(64) Tween {
  public:
   using LivenessTest = std::function<bool()>;
 
@@ -93,8 +93,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float Position() const { return point_.position; }
   Ease GetEase() const { return ease_; }
   bool IsUnscaledTime() const { return unscaled_; }
-  const void* TargetId() const { return targetId_; }
-  bool IsTargetAlive() const { return !isAlive_ || isAlive_(); }
+  const void* TargetId() const { return hooks_ ? hooks_->targetId : nullptr; }
+  bool IsTargetAlive() const { return !hooks_ || !hooks_->isAlive || hooks_->isAlive(); }
 
  protected:
   // A place on the timeline: which loop, and how far into it.
@@ -111,7 +111,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // callback that kills or re-positions it interrupts the rest of the pass.
   struct Drive {
     const Tween* root = nullptr;
-    uint64_t generation = 0;
+    uint32_t generation = 0;
     bool Interrupted() const { return !root->active_ || root->generation_ != generation; }
   };
 
@@ -121,38 +121,51 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Startup() = 0;
   // Shows the timeline at `to`, coming from `from` (tweeners only look at `to`).
   virtual Outcome Render(Point from, Point to, Move move, const Drive& drive) = 0;
+  // The frame-by-frame case of Render: same loop, moving on, no callbacks of its own. Only
+  // called when runsSimply_ is set.
+  virtual void RenderRunning() {}
   // A sequence kills its nested tweens here; silently means without their kill callbacks.
   virtual void KillNested(bool silently);
   // Re-arms the start callbacks of nested tweens on an explicit rewind.
   virtual void RearmNested() {}
 
   // Where the value stands in a loop, as a ratio from 0 to 1, with yoyo loops running back.
-  float LoopRatio(Point point) const;
-  bool IsBackwardLoop(int64_t loop) const { return loopType_ == LoopType::Yoyo && (loop & 1) != 0; }
-  void FireCallback(const TweenCallback& callback) const {
-    if (callback) callback();
+  // Loop and position come apart: a running tween reads the position it has just stored.
+  float LoopRatio(int64_t loop, float position) const {
+    const bool backward = IsBackwardLoop(loop);
+    if (duration_ <= 0) {
+      // No time to pass through: the rewound tween shows its start, any other point its loop's end.
+      const bool atStart = loop == 0 && !complete_;
+      return atStart != backward ? 0.0f : 1.0f;
+    }
+    return (backward ? duration_ - position : position) / duration_;
   }
+  bool IsBackwardLoop(int64_t loop) const { return loopType_ == LoopType::Yoyo && (loop & 1) != 0; }
 
   // Driven by a sequence: `time` is from the tween's place in it, its delay included.
   Outcome RenderNested(float time, Move move, const Drive& drive);
   void KillSilently();
 
-  Ease ease_ = kDefaultEase;
-  float overshoot_ = kDefaultOvershoot;
-  float duration_ = 0;
-  float delay_ = 0;
-  int loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
-  bool relative_ = false;
-  bool speedBased_ = false;
-  bool started_ = false;
-
  private:
   friend class Sequence;
   friend class TweenManager;
 
-  // One frame of a top-level tween.
-  Outcome Advance(float delta);
+  // One frame of a top-level tween. Most frames only move a running tween on within its loop;
+  // that case is kept short, the rest goes through the whole timeline logic.
+  Outcome Advance(float delta) {
+    if (runsSimply_ && started_ && delayDone_ && playedOnce_) {
+      const float position = point_.position + delta;
+      if (position < duration_) {
+        if (hooks_ && !IsTargetAlive()) return Outcome::TargetGone;
+        point_.position = position;
+        RenderRunning();
+        Fire(&Hooks::onUpdate);
+        return Outcome::Done;
+      }
+    }
+    return AdvanceFully(delta);
+  }
+  Outcome AdvanceFully(float delta);
   Outcome MoveTo(Point to, bool complete, Move move, const Drive& drive);
   Outcome JumpTo(Point to, bool complete, const Drive& drive);
   Point Advanced(float delta, bool& complete) const;
@@ -160,9 +173,38 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Point EndPoint() const;
   void EnsureStarted();
   void FinishDelay();
-  void Deregister();
   Drive NewDrive();
 
+  struct Hooks {
+    const void* targetId = nullptr;
+    LivenessTest isAlive;
+    TweenCallback onStart;
+    TweenCallback onUpdate;
+    TweenCallback onStepComplete;
+    TweenCallback onComplete;
+    TweenCallback onKill;
+  };
+  Hooks& MakeHooks();
+  void Fire(TweenCallback Hooks::*callback) const {
+    if (hooks_ && (*hooks_).*callback) ((*hooks_).*callback)();
+  }
+
+  // Layout: what a running tween reads each frame fills the first cache line; callbacks, the
+  // target and its liveness test live in a block of their own, made when first set. A float
+  // tweener's setter and values follow in the next line (tweens are cache-line aligned).
+ protected:
+  Point point_;
+  float duration_ = 0;
+  Ease ease_ = kDefaultEase;
+  LoopType loopType_ = LoopType::Restart;
+  bool started_ = false;
+  // Set by tweens whose Render only writes the value at `to` (RenderRunning does the same).
+  bool runsSimply_ = false;
+  bool snapping_ = false;
+  bool relative_ = false;
+  bool speedBased_ = false;
+
+ private:
   bool active_ = true;
   bool playing_ = true;
   bool complete_ = false;
@@ -171,18 +213,17 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool unscaled_ = false;
   bool playedOnce_ = false;
   bool delayDone_ = false;
-  float elapsedDelay_ = 0;
-  Point point_;
-  uint64_t generation_ = 0;
-  const void* targetId_ = nullptr;
-  LivenessTest isAlive_;
-  TweenManager* manager_ = nullptr;
+  bool registered_ = false;  // in a manager's list
+  std::unique_ptr<Hooks> hooks_;
 
-  TweenCallback onStart_;
-  TweenCallback onUpdate_;
-  TweenCallback onStepComplete_;
-  TweenCallback onComplete_;
-  TweenCallback onKill_;
+ protected:
+  float overshoot_ = kDefaultOvershoot;
+  int loops_ = 1;
+  float delay_ = 0;
+
+ private:
+  float elapsedDelay_ = 0;
+  uint32_t generation_ = 0;
 };
 
 }  // namespace support::tween

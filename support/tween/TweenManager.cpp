@@ -10,12 +10,15 @@ namespace support::tween {
 
 namespace {
 
+// Tweens are visited through pointers; fetching a few ahead hides the memory latency.
+constexpr size_t kPrefetchAhead = 8;
+
 float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delta : 0; }
 
 }  // namespace
 
 TweenManager::~TweenManager() {
-  for (auto& tween : tweens_) tween->manager_ = nullptr;
+  for (auto& tween : tweens_) tween->registered_ = false;
 }
 
 TweenManager& TweenManager::Default() {
@@ -35,8 +38,8 @@ TweenManager::Busy::~Busy() {
 }
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
-  if (!tween || !tween->active_ || tween->nested_ || tween->manager_ != nullptr) return;
-  tween->manager_ = this;
+  if (!tween || !tween->active_ || tween->nested_ || tween->registered_) return;
+  tween->registered_ = true;
   tweens_.push_back(tween);
 }
 
@@ -48,7 +51,16 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   for (size_t i = 0; i < count && !clearPending_; ++i) {
     // The list may grow inside callbacks; the tween itself stays alive in its slot.
     Tween* tween = tweens_[i].get();
-    if (!tween->IsPlaying() || tween->nested_) continue;
+    if (i + kPrefetchAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
+    if (!tween->active_ || tween->nested_) {
+      dirty_ = true;
+      continue;
+    }
+    if (!tween->IsPlaying()) continue;
     try {
       if (tween->Advance(tween->unscaled_ ? unscaled : scaled) == Tween::Outcome::TargetGone) tween->KillSilently();
     } catch (const std::exception& e) {
@@ -58,6 +70,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       engine::Log::Error("unknown exception in a tween");
       tween->KillSilently();
     }
+    if (!tween->active_) dirty_ = true;
   }
 }
 
@@ -70,6 +83,7 @@ int TweenManager::KillMatching(Match match, bool complete) {
     std::shared_ptr<Tween> tween = tweens_[i];
     if (!tween->active_ || tween->nested_ || !match(*tween)) continue;
     tween->Kill(complete);
+    dirty_ = true;
     ++killed;
   }
   return killed;
@@ -77,7 +91,7 @@ int TweenManager::KillMatching(Match match, bool complete) {
 
 int TweenManager::Kill(const void* target, bool complete) {
   if (target == nullptr) return 0;
-  return KillMatching([target](const Tween& tween) { return tween.targetId_ == target; }, complete);
+  return KillMatching([target](const Tween& tween) { return tween.TargetId() == target; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -86,15 +100,13 @@ int TweenManager::KillAll(bool complete) {
 
 void TweenManager::Clear() {
   for (auto& tween : tweens_) {
-    if (tween->manager_ == this) tween->KillSilently();
+    if (!tween->nested_) tween->KillSilently();
   }
   if (busy_ > 0) {
     clearPending_ = true;
     return;
   }
-  for (auto& tween : tweens_) {
-    if (tween->manager_ == this) tween->manager_ = nullptr;
-  }
+  for (auto& tween : tweens_) tween->registered_ = false;
   std::vector<std::shared_ptr<Tween>>().swap(tweens_);
   dirty_ = false;
 }
@@ -102,7 +114,7 @@ void TweenManager::Clear() {
 bool TweenManager::IsTweening(const void* target) const {
   if (target == nullptr) return false;
   return std::any_of(tweens_.begin(), tweens_.end(), [target](const std::shared_ptr<Tween>& tween) {
-    return tween->active_ && !tween->nested_ && tween->targetId_ == target;
+    return tween->active_ && !tween->nested_ && tween->TargetId() == target;
   });
 }
 
@@ -114,8 +126,10 @@ size_t TweenManager::ActiveCount() const {
 
 void TweenManager::Compact() {
   dirty_ = false;
-  std::erase_if(tweens_, [this](const std::shared_ptr<Tween>& tween) {
-    return !tween->active_ || tween->nested_ || tween->manager_ != this;
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
+    const bool leaves = !tween->active_ || tween->nested_;
+    if (leaves) tween->registered_ = false;
+    return leaves;
   });
 }
 

@@ -2,8 +2,8 @@
 // Owns the running top-level tweens and steps them once a frame: Update(scaledDelta,
 // unscaledDelta) moves each playing tween by the delta of its time kind, in creation order. A
 // tween made during an update first moves in the next one. Killed and nested tweens leave the list
-// after the update; an exception from a tween (a callback, a setter) is written to the engine's
-// error log and kills that tween silently.
+// after the update that finds them; an exception from a tween (a callback, a setter) is written to
+// the engine's error log and kills that tween silently. A tween belongs to one manager.
 //
 // Default() is the process-wide manager the factory functions register with and the world steps
 // in its tween phase.
@@ -56,7 +56,6 @@ class TweenManager {
 
   template <class Match>
   int KillMatching(Match match, bool complete);
-  void MarkDirty() { dirty_ = true; }
   void Compact();
 
   std::vector<std::shared_ptr<Tween>> tweens_;

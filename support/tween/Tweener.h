@@ -26,9 +26,10 @@ class Tweener final : public Tween {
  public:
   // duration is a speed when the tween is made speed-based before it starts.
   Tweener(Getter<T> getter, Setter<T> setter, T endValue, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue), given_(endValue) {
+      : setter_(std::move(setter)), end_(endValue), getter_(std::move(getter)), given_(endValue) {
     if (!getter_ || !setter_) throw support::lang::ArgumentError("A tween needs a getter and a setter.");
     duration_ = duration > 0 ? duration : 0;
+    runsSimply_ = true;
   }
 
   // Runs from the given end value (added to the current one when relative) to the current value,
@@ -67,17 +68,26 @@ class Tweener final : public Tween {
   }
 
   Outcome Render(Point, Point to, Move, const Drive&) override {
-    setter_(Shown(ValueAt(to)));
+    setter_(Shown(ValueAt(to.loop, to.position)));
     return Outcome::Done;
   }
 
+  void RenderRunning() override {
+    // Inside the first loop or a restart loop, strictly between its ends: no loop arithmetic.
+    if ((loopType_ == LoopType::Restart || point_.loop == 0) && !snapping_) {
+      const float eased = EaseFunction::Evaluate(ease_, point_.position / duration_, overshoot_);
+      return setter_(Value::Lerp(start_, end_, eased));
+    }
+    setter_(Shown(ValueAt(point_.loop, point_.position)));
+  }
+
  private:
-  T ValueAt(Point point) const {
-    const float eased = EaseFunction::Evaluate(ease_, LoopRatio(point), overshoot_);
+  [[gnu::always_inline]] T ValueAt(int64_t loop, float position) const {
+    const float eased = EaseFunction::Evaluate(ease_, LoopRatio(loop, position), overshoot_);
     T from = start_;
     T to = end_;
-    if (loopType_ == LoopType::Incremental && point.loop > 0) {
-      const T shift = Value::Times(change_, static_cast<float>(point.loop));
+    if (loopType_ == LoopType::Incremental && loop > 0) {
+      const T shift = Value::Times(change_, static_cast<float>(loop));
       from = Value::Add(from, shift);
       to = Value::Add(to, shift);
     }
@@ -88,14 +98,14 @@ class Tweener final : public Tween {
 
   T Shown(T value) const { return snapping_ ? Value::Snap(value) : value; }
 
-  Getter<T> getter_;
+  // What each frame reads first.
   Setter<T> setter_;
   T start_{};
   T end_{};
-  T given_{};
   T change_{};
   bool fromSet_ = false;
-  bool snapping_ = false;
+  Getter<T> getter_;
+  T given_{};
 };
 
 }  // namespace support::tween

@@ -15,6 +15,7 @@ Vibration::Vibration(Getter<Vector3> getter, Setter<Vector3> setter, std::vector
     : getter_(std::move(getter)), setter_(std::move(setter)), path_(std::move(path)) {
   if (!getter_ || !setter_) throw support::lang::ArgumentError("A tween needs a getter and a setter.");
   duration_ = duration > 0 ? duration : 0;
+  runsSimply_ = true;
 }
 
 Vibration& Vibration::SetSnapping(bool snapping) {
@@ -29,14 +30,17 @@ void Vibration::Startup() {
 }
 
 Tween::Outcome Vibration::Render(Point, Point to, Move, const Drive&) {
-  const float eased = EaseFunction::Evaluate(ease_, LoopRatio(to), overshoot_);
-  if (eased <= 0 || eased >= 1) {
-    setter_(start_);
-    return Outcome::Done;
-  }
+  Show(to);
+  return Outcome::Done;
+}
+
+void Vibration::RenderRunning() { Show(point_); }
+
+void Vibration::Show(Point point) {
+  const float eased = EaseFunction::Evaluate(ease_, LoopRatio(point.loop, point.position), overshoot_);
+  if (eased <= 0 || eased >= 1) return setter_(start_);
   Vector3 value = start_ + VibrationPath::At(path_, eased);
   setter_(snapping_ ? TweenValue<Vector3>::Snap(value) : value);
-  return Outcome::Done;
 }
 
 }  // namespace support::tween

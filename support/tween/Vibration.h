@@ -23,13 +23,15 @@ class Vibration final : public Tween {
  protected:
   void Startup() override;
   Outcome Render(Point from, Point to, Move move, const Drive& drive) override;
+  void RenderRunning() override;
 
  private:
   Getter<engine::Vector3> getter_;
   Setter<engine::Vector3> setter_;
   std::vector<engine::Vector3> path_;
   engine::Vector3 start_;
-  bool snapping_ = false;
+
+  void Show(Point point);
 };
 
 }  // namespace support::tween
