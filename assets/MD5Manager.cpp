@@ -16,7 +16,7 @@ namespace BrimelFrame::ABFrame {
 namespace {
 
 // Large enough that the digest, not the system call, sets the pace.
-constexpr size_t kReadChunk = 1u << 20;
+constexpr size_t kReadChunk = 1u << 16;
 
 struct DigestContextDeleter {
   void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
