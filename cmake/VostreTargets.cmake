@@ -1,6 +1,8 @@
 # Shared helpers for the folder CMake files.
 
 set(VOSTRE_WARNINGS -Wall -Wextra -Werror)
+# Calls inside libvostre bind directly instead of through the PLT.
+add_compile_options(-fno-semantic-interposition)
 set(VOSTRE_OBJECT_LIBRARIES "" CACHE INTERNAL "object libraries combined into libvostre")
 
 if(VOSTRE_SANITIZE)

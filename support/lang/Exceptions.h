@@ -42,6 +42,12 @@ class InvalidOperationError : public Exception {
   using Exception::Exception;
 };
 
+// A number that does not fit the type it is parsed or converted into.
+class OverflowError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Raised where code dereferences a missing or destroyed object that it does not check.
 class NullReferenceError : public Exception {
  public:
