@@ -8,6 +8,7 @@
 #include "assets/Base64.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
+#include "support/lang/Format.h"
 
 using BrimelFrame::ABFrame::AssetCryptoSettings;
 using BrimelFrame::ABFrame::AtomicFile;
@@ -65,7 +66,7 @@ std::optional<std::vector<uint8_t>> AES::AESFileByteDecrypt(const std::string& p
     const auto cipher = Cipher();
     ReadOnlyFile file(path);
     if (!cipher->StartsWithMarker(file.Read(cipher->Marker().size()))) {
-      engine::Log::Warning("文件 " + path + "未加密 ");
+      engine::Log::Warning(support::lang::Format("文件 {0}未加密 ", path));
       return std::nullopt;
     }
     return cipher->Decrypt(file.ReadToEnd(), key);

@@ -19,7 +19,7 @@ class AES {
   AES() = delete;
 
   // The default marker.
-  static constexpr std::string_view AESHead = "CnnhlkUlbhxcx";
+  static constexpr std::string_view AESHead = BrimelFrame::ABFrame::AssetCryptoSettings::kDefaultMarker;
 
   // Checks and installs key material for every later call; bad settings raise and change nothing.
   static void UseSettings(const BrimelFrame::ABFrame::AssetCryptoSettings& settings);

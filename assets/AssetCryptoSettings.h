@@ -12,11 +12,12 @@ namespace BrimelFrame::ABFrame {
 
 struct AssetCryptoSettings {
   static constexpr std::string_view kResourceName = "AssetCryptoSettings";
+  static constexpr std::string_view kDefaultMarker = "CnnhlkUlbhxcx";
 
   std::string CommonKey = "Quilbo";              // the password handed to AES as the key
   std::string Salt = "Vd3KqL8zYe5RtM1wXa6nJw==";  // Base64 of the key derivation's salt
   std::string IV = "pT7rWx2LkN9vFq4ZsB8mHg==";    // Base64 of the 16-byte initialisation vector
-  std::string Marker = "CnnhlkUlbhxcx";          // the first bytes of every encrypted file
+  std::string Marker{kDefaultMarker};            // the first bytes of every encrypted file
 
   bool operator==(const AssetCryptoSettings&) const = default;
 };
