@@ -19,14 +19,16 @@ struct CipherContextDeleter {
 
 std::vector<uint8_t> Run(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> input,
                          bool encrypt) {
-  if (key.size() != AesCbc::kKeyBytes) throw CryptographicError("Specified key is not a valid size for this algorithm.");
+  if (key.size() != AesCbc::kKeyBytes)
+    throw CryptographicError("Specified key is not a valid size for this algorithm.");
   if (iv.size() != AesCbc::kBlockBytes)
     throw CryptographicError("Specified initialization vector (IV) does not match the block size for this algorithm.");
   if (!encrypt && input.size() % AesCbc::kBlockBytes != 0)
     throw CryptographicError("The input data is not a complete block.");
 
   std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+  if (!context ||
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
     throw CryptographicError("AES cipher could not be started");
 
   std::vector<uint8_t> output(input.size() + AesCbc::kBlockBytes);

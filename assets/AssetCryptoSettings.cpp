@@ -10,7 +10,8 @@ namespace {
 void ReadText(const nlohmann::json& json, const char* name, std::string& field) {
   const auto member = json.find(name);
   if (member == json.end()) return;
-  if (!member->is_string()) throw support::lang::FormatError(std::string("AssetCryptoSettings.") + name + " is not a text");
+  if (!member->is_string())
+    throw support::lang::FormatError(std::string("AssetCryptoSettings.") + name + " is not a text");
   field = member->get<std::string>();
 }
 

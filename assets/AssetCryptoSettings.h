@@ -3,10 +3,9 @@
 // served files depend on these values, so the defaults are the ones every build used. None of them
 // is ever written to a log.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace BrimelFrame::ABFrame {
 
@@ -14,10 +13,10 @@ struct AssetCryptoSettings {
   static constexpr std::string_view kResourceName = "AssetCryptoSettings";
   static constexpr std::string_view kDefaultMarker = "CnnhlkUlbhxcx";
 
-  std::string CommonKey = "Quilbo";              // the password handed to AES as the key
+  std::string CommonKey = "Quilbo";               // the password handed to AES as the key
   std::string Salt = "Vd3KqL8zYe5RtM1wXa6nJw==";  // Base64 of the key derivation's salt
   std::string IV = "pT7rWx2LkN9vFq4ZsB8mHg==";    // Base64 of the 16-byte initialisation vector
-  std::string Marker{kDefaultMarker};            // the first bytes of every encrypted file
+  std::string Marker{kDefaultMarker};             // the first bytes of every encrypted file
 
   bool operator==(const AssetCryptoSettings&) const = default;
 };

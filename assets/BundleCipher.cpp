@@ -28,9 +28,8 @@ BundleCipher::BundleCipher(const AssetCryptoSettings& settings)
 }
 
 bool BundleCipher::StartsWithMarker(std::span<const uint8_t> bytes) const {
-  return bytes.size() >= marker_.size() &&
-         std::equal(marker_.begin(), marker_.end(), bytes.begin(),
-                    [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
+  return bytes.size() >= marker_.size() && std::equal(marker_.begin(), marker_.end(), bytes.begin(),
+                                                      [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
 }
 
 std::vector<uint8_t> BundleCipher::Encrypt(std::span<const uint8_t> plain, std::string_view password) const {

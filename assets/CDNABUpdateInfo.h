@@ -13,12 +13,12 @@ namespace BrimelFrame::ABFrame {
 struct CDNABUpdateInfo {
   static constexpr std::string_view kFileName = "CDNABUpdateInfo.json";
 
-  bool UseCDN = false;          // load mode 3 reads the tables from the content network
-  bool UseMainUpdate = false;   // the loading screen runs the whole-app update check
-  bool OpenLog = true;          // load mode 3 logs everything (else errors only)
-  int32_t VersionCode = 1;      // read by nobody
-  bool OpenUpdateData = false;  // the loading screen starts analytics
-  bool ForceUpdate = false;     // with UseMainUpdate: an app package update is required
+  bool UseCDN = false;           // load mode 3 reads the tables from the content network
+  bool UseMainUpdate = false;    // the loading screen runs the whole-app update check
+  bool OpenLog = true;           // load mode 3 logs everything (else errors only)
+  int32_t VersionCode = 1;       // read by nobody
+  bool OpenUpdateData = false;   // the loading screen starts analytics
+  bool ForceUpdate = false;      // with UseMainUpdate: an app package update is required
   int32_t UpdateBundleCode = 0;  // clients with a lower bundle code must update
 
   // None when the text is not JSON or not one object: the caller fetches again. A member of the wrong

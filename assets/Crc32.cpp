@@ -1,9 +1,9 @@
 #include "assets/Crc32.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <cstddef>
-
-#include <zlib.h>
 
 namespace {
 

@@ -99,8 +99,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto o = times_.find(ours);
     const auto b = times_.find(baseline);
     if (o == times_.end() || b == times_.end() || o->second <= 0) return;
-    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(),
-                b->second / o->second);
+    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(), b->second / o->second);
   }
 
  private:

@@ -3,8 +3,8 @@
 // runs a line per pair gives the baseline's time divided by ours (1.00 is parity).
 
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,8 +118,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto o = times_.find(ours);
     const auto b = times_.find(baseline);
     if (o == times_.end() || b == times_.end() || o->second <= 0) return;
-    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(),
-                b->second / o->second);
+    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(), b->second / o->second);
   }
 
  private:

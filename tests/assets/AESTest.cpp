@@ -1,9 +1,8 @@
-#include "assets/AES.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "assets/AES.h"
 #include "assets/AesCbc.h"
 #include "assets/Base64.h"
 #include "assets/CryptographicError.h"
@@ -116,7 +115,8 @@ TEST_F(AESFiles, ByteDecryptAnswersNoneWithTheRightLogLine) {
   const std::string good = folder.Write("good", Concat(AES::AESHead, AES::AESEncrypt(Bytes("plain"), kPassword)));
   const std::string markerOnly = folder.Write("marker-only", AES::AESHead);
   const std::string shortFile = folder.Write("short", "abcde");
-  const std::string wrongKey = folder.Write("wrong-key", Concat(AES::AESHead, AES::AESEncrypt(Bytes("plain"), "Other")));
+  const std::string wrongKey =
+      folder.Write("wrong-key", Concat(AES::AESHead, AES::AESEncrypt(Bytes("plain"), "Other")));
   const std::string partBlock = folder.Write("part-block", Concat(AES::AESHead, Bytes("0123456789")));
 
   struct Case {
@@ -211,7 +211,8 @@ TEST(AESSettings, BadSettingsAreRefusedAndChangeNothing) {
 }
 
 TEST(AESSettings, JsonKeepsDefaultsForMissingMembersAndRefusesNonText) {
-  const auto read = nlohmann::json::parse(R"({"CommonKey":"Other","Marker":"ABCDEFGHIJKLM"})").get<AssetCryptoSettings>();
+  const auto read =
+      nlohmann::json::parse(R"({"CommonKey":"Other","Marker":"ABCDEFGHIJKLM"})").get<AssetCryptoSettings>();
   EXPECT_EQ(read.CommonKey, "Other");
   EXPECT_EQ(read.Marker, "ABCDEFGHIJKLM");
   EXPECT_EQ(read.Salt, "Vd3KqL8zYe5RtM1wXa6nJw==");

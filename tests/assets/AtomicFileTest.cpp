@@ -1,10 +1,9 @@
-#include "assets/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "assets/AtomicFile.h"
 #include "assets/IOError.h"
 #include "tests/assets/TempFolder.h"
 

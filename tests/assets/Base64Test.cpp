@@ -1,7 +1,6 @@
-#include "assets/Base64.h"
-
 #include <gtest/gtest.h>
 
+#include "assets/Base64.h"
 #include "support/lang/Exceptions.h"
 #include "tests/assets/CryptoFixtures.h"
 

@@ -1,7 +1,6 @@
-#include "assets/CDNABUpdateInfo.h"
-
 #include <gtest/gtest.h>
 
+#include "assets/CDNABUpdateInfo.h"
 #include "framework/MyDebuger.h"
 #include "tests/fixtures/CapturedLog.h"
 
@@ -44,9 +43,9 @@ TEST(CDNABUpdateInfo, TextThatIsNotOneObjectYieldsNone) {
 TEST(CDNABUpdateInfo, WrongTypedMembersKeepTheirDefaultsWithAWarning) {
   MyDebuger::InitLogger(LogLevel::All);
   CapturedLog log;
-  const auto info = CDNABUpdateInfo::FromJson(
-      R"({"UseCDN":"yes","OpenLog":null,"VersionCode":1.5,"UpdateBundleCode":3000000000,)"
-      R"("ForceUpdate":true,"UseMainUpdate":1})");
+  const auto info =
+      CDNABUpdateInfo::FromJson(R"({"UseCDN":"yes","OpenLog":null,"VersionCode":1.5,"UpdateBundleCode":3000000000,)"
+                                R"("ForceUpdate":true,"UseMainUpdate":1})");
   ASSERT_TRUE(info);
   EXPECT_EQ(*info, (CDNABUpdateInfo{false, false, true, 1, false, true, 0}));
   const auto warnings = log->Texts(LogChannel::Warning);
@@ -78,9 +77,9 @@ TEST(CDNABUpdateInfo, ForcedUpdateNeedsBothSwitchesAndALowerInstalledCode) {
     int32_t installed;
     bool expected;
   };
-  for (const Row& row : {Row{false, true, 200, 100, false}, Row{true, true, 100, 100, false},
-                         Row{true, true, 101, 100, true}, Row{true, false, 101, 100, false},
-                         Row{true, true, 99, 100, false}}) {
+  for (const Row& row :
+       {Row{false, true, 200, 100, false}, Row{true, true, 100, 100, false}, Row{true, true, 101, 100, true},
+        Row{true, false, 101, 100, false}, Row{true, true, 99, 100, false}}) {
     CDNABUpdateInfo info;
     info.UseMainUpdate = row.useMainUpdate;
     info.ForceUpdate = row.forceUpdate;

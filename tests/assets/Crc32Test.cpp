@@ -1,9 +1,9 @@
-#include "assets/Crc32.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <string>
+
+#include "assets/Crc32.h"
 
 namespace {
 
@@ -18,13 +18,12 @@ TEST_P(Crc32KnownAnswer, MatchesIndependentlyComputedValue) {
   EXPECT_EQ(Crc32::GetCrc32(GetParam().text), GetParam().crc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Crc32KnownAnswer,
-    testing::Values(KnownCrc{"", 0u}, KnownCrc{"123456789", 0xCBF43926u},
-                    KnownCrc{"Assets/Configs/HotFixAssembly/HotFix_Vostre.dll.bytes", 0xA86E55D3u},
-                    KnownCrc{"assets/Configs/HotFixAssembly/HotFix_Vostre.dll.bytes", 0x738169BAu},
-                    KnownCrc{"Assets/Configs/ProtoBytes/ConfigDatabase.bytes", 0x027DF54Au},
-                    KnownCrc{"中文", 0x5A09ED37u}));
+INSTANTIATE_TEST_SUITE_P(Texts, Crc32KnownAnswer,
+                         testing::Values(KnownCrc{"", 0u}, KnownCrc{"123456789", 0xCBF43926u},
+                                         KnownCrc{"Assets/Configs/HotFixAssembly/HotFix_Vostre.dll.bytes", 0xA86E55D3u},
+                                         KnownCrc{"assets/Configs/HotFixAssembly/HotFix_Vostre.dll.bytes", 0x738169BAu},
+                                         KnownCrc{"Assets/Configs/ProtoBytes/ConfigDatabase.bytes", 0x027DF54Au},
+                                         KnownCrc{"中文", 0x5A09ED37u}));
 
 // Short texts take the table path and long ones go to zlib: both must agree with zlib at every
 // length around the switch and at every alignment of the 8-byte steps.

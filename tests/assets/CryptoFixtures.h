@@ -1,16 +1,17 @@
 #pragma once
 // Golden data written by the platform's own implementations (tests/fixtures/crypto).
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/assets/TempFolder.h"
 
 namespace vostre::test {
 
-inline std::string CryptoFixture(std::string_view name) { return std::string(VOSTRE_CRYPTO_FIXTURES) + "/" + std::string(name); }
+inline std::string CryptoFixture(std::string_view name) {
+  return std::string(VOSTRE_CRYPTO_FIXTURES) + "/" + std::string(name);
+}
 
 inline nlohmann::json CryptoFixtureJson(std::string_view name) {
   const auto bytes = TempFolder::Read(CryptoFixture(name));

@@ -1,5 +1,3 @@
-#include "assets/MD5Manager.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
@@ -7,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "assets/MD5Manager.h"
 #include "tests/assets/TempFolder.h"
 #include "tests/fixtures/CapturedLog.h"
 
@@ -91,7 +90,9 @@ TEST_F(MD5ManagerFiles, GetMd5FailsToEmptyText) {
   EXPECT_EQ(md5.GetMd5(folder.Path("absent")), "");
   std::filesystem::create_directory(folder.Path("dir_md5.dat"));
   EXPECT_EQ(md5.GetMd5(folder.Path("dir")), "");
-  folder.Write("bom_md5.dat", "\xEF\xBB\xBF" "abc");
+  folder.Write("bom_md5.dat",
+               "\xEF\xBB\xBF"
+               "abc");
   EXPECT_EQ(md5.GetMd5(folder.Path("bom")), "abc");
 }
 

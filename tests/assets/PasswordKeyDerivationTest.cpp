@@ -1,8 +1,7 @@
-#include "assets/PasswordKeyDerivation.h"
-
 #include <gtest/gtest.h>
 
 #include "assets/Base64.h"
+#include "assets/PasswordKeyDerivation.h"
 #include "tests/assets/CryptoFixtures.h"
 
 namespace {
