@@ -112,6 +112,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Made before any timing so that neither side pays for the first touch of the memory.
+  Paths();
+  Buffer();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("Crc32.GetCrc32/paths60", "zlib.crc32/paths60");
