@@ -2,6 +2,8 @@
 // line per pair gives zlib's time divided by ours (1.00 is parity, above 1 we are faster).
 
 #include <benchmark/benchmark.h>
+
+#include "bench/RatioMain.h"
 #include <zlib.h>
 
 #include <cstdio>
@@ -79,33 +81,6 @@ BENCHMARK(PathsZlib)->Name("zlib.crc32/paths60");
 BENCHMARK(BufferGetCrc32)->Name("Crc32.GetCrc32/buffer64MB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BufferZlib)->Name("zlib.crc32/buffer64MB")->Unit(benchmark::kMillisecond);
 
-// Keeps the real time per iteration of every run so that the pairs can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With --benchmark_repetitions the medians stand for the runs.
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str()))
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_.insert(run.run_name.str());
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const std::string& ours, const std::string& baseline) const {
-    const auto o = times_.find(ours);
-    const auto b = times_.find(baseline);
-    if (o == times_.end() || b == times_.end() || o->second <= 0) return;
-    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(), b->second / o->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
-};
 
 }  // namespace
 
@@ -115,10 +90,10 @@ int main(int argc, char** argv) {
   // Made before any timing so that neither side pays for the first touch of the memory.
   Paths();
   Buffer();
-  RatioReporter reporter;
+  vostre::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("Crc32.GetCrc32/paths60", "zlib.crc32/paths60");
-  reporter.PrintRatio("Crc32.GetCrc32/buffer64MB", "zlib.crc32/buffer64MB");
+  reporter.PrintRatios({{"Crc32.GetCrc32/paths60", "zlib.crc32/paths60"}});
+  reporter.PrintRatios({{"Crc32.GetCrc32/buffer64MB", "zlib.crc32/buffer64MB"}});
   benchmark::Shutdown();
   return 0;
 }

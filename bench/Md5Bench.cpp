@@ -3,6 +3,8 @@
 // runs a line per pair gives the baseline's time divided by ours (1.00 is parity).
 
 #include <benchmark/benchmark.h>
+
+#include "bench/RatioMain.h"
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <stdlib.h>
@@ -99,32 +101,6 @@ BENCHMARK(BuildFileMd5)->Name("MD5Manager.BuildFileMd5/file256MB")->Unit(benchma
 BENCHMARK(DigestInMemory)->Name("EVP_Digest/memory256MB")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadWholeThenDigest)->Name("EVP_Digest/readwhole256MB")->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With --benchmark_repetitions the medians stand for the runs.
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !medians_.contains(run.run_name.str()))
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_.insert(run.run_name.str());
-        times_[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatio(const std::string& ours, const std::string& baseline) const {
-    const auto o = times_.find(ours);
-    const auto b = times_.find(baseline);
-    if (o == times_.end() || b == times_.end() || o->second <= 0) return;
-    std::printf("ratio %s vs %s: %.3f (baseline time / ours)\n", ours.c_str(), baseline.c_str(), b->second / o->second);
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
-};
 
 }  // namespace
 
@@ -137,10 +113,10 @@ int main(int argc, char** argv) {
     RemoveFile();
     return 1;
   }
-  RatioReporter reporter;
+  vostre::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("MD5Manager.BuildFileMd5/file256MB", "EVP_Digest/memory256MB");
-  reporter.PrintRatio("MD5Manager.BuildFileMd5/file256MB", "EVP_Digest/readwhole256MB");
+  reporter.PrintRatios({{"MD5Manager.BuildFileMd5/file256MB", "EVP_Digest/memory256MB"}});
+  reporter.PrintRatios({{"MD5Manager.BuildFileMd5/file256MB", "EVP_Digest/readwhole256MB"}});
   RemoveFile();
   benchmark::Shutdown();
   return 0;

@@ -92,8 +92,8 @@ class AESFiles : public testing::Test {
 
 // bundle-encrypted.bin is bundle-plain.bin encrypted by the platform with the default settings.
 TEST_F(AESFiles, ReferenceBundleDecryptsAndReencryptsByteForByte) {
-  const auto plain = TempFolder::Read(CryptoFixture("bundle-plain.bin"));
-  const auto encrypted = TempFolder::Read(CryptoFixture("bundle-encrypted.bin"));
+  const auto plain = TempFolder::ReadBytes(CryptoFixture("bundle-plain.bin"));
+  const auto encrypted = TempFolder::ReadBytes(CryptoFixture("bundle-encrypted.bin"));
   ASSERT_FALSE(plain.empty());
 
   EXPECT_EQ(AES::AESFileByteDecrypt(CryptoFixture("bundle-encrypted.bin"), kPassword), plain);
@@ -101,14 +101,14 @@ TEST_F(AESFiles, ReferenceBundleDecryptsAndReencryptsByteForByte) {
 
   const std::string file = folder.Write("bundle", plain);
   AES::AESFileEncrypt(file, kPassword);
-  EXPECT_EQ(TempFolder::Read(file), encrypted);
+  EXPECT_EQ(TempFolder::ReadBytes(file), encrypted);
   AES::AESFileEncrypt(file, kPassword);
-  EXPECT_EQ(TempFolder::Read(file), encrypted) << "a file with the marker stays as it is";
+  EXPECT_EQ(TempFolder::ReadBytes(file), encrypted) << "a file with the marker stays as it is";
   AES::AESFileDecrypt(file, kPassword);
-  EXPECT_EQ(TempFolder::Read(file), plain);
+  EXPECT_EQ(TempFolder::ReadBytes(file), plain);
   AES::AESFileDecrypt(file, kPassword);
-  EXPECT_EQ(TempFolder::Read(file), plain) << "a file without the marker stays as it is";
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"bundle"});
+  EXPECT_EQ(TempFolder::ReadBytes(file), plain) << "a file without the marker stays as it is";
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"bundle"});
 }
 
 TEST_F(AESFiles, ByteDecryptAnswersNoneWithTheRightLogLine) {
@@ -127,7 +127,7 @@ TEST_F(AESFiles, ByteDecryptAnswersNoneWithTheRightLogLine) {
   };
   const std::vector<Case> cases = {
       {good, Bytes("plain"), LogChannel::Info, ""},
-      {folder.Path("absent"), std::nullopt, LogChannel::Info, ""},
+      {folder.File("absent"), std::nullopt, LogChannel::Info, ""},
       {markerOnly, std::nullopt, LogChannel::Error, "AESFileByteDecrypt error" + markerOnly + " 密文不得为空"},
       {shortFile, std::nullopt, LogChannel::Warning, "文件 " + shortFile + "未加密 "},
       {wrongKey, std::nullopt, LogChannel::Error,
@@ -151,7 +151,7 @@ TEST_F(AESFiles, ByteDecryptAnswersNoneWithTheRightLogLine) {
 }
 
 TEST_F(AESFiles, ByteDecryptOfAFolderLogsAnError) {
-  const std::string inner = folder.Path("inner");
+  const std::string inner = folder.File("inner");
   std::filesystem::create_directory(inner);
   EXPECT_EQ(AES::AESFileByteDecrypt(inner, kPassword), std::nullopt);
   const auto errors = log->Texts(LogChannel::Error);
@@ -160,7 +160,7 @@ TEST_F(AESFiles, ByteDecryptOfAFolderLogsAnError) {
 }
 
 TEST_F(AESFiles, PlainReadAndFailedRewritesLeaveFilesAlone) {
-  EXPECT_EQ(AES::AESFileByteDecrypt(folder.Path("absent")), std::nullopt);
+  EXPECT_EQ(AES::AESFileByteDecrypt(folder.File("absent")), std::nullopt);
   EXPECT_EQ(AES::AESFileByteDecrypt(folder.Write("plain", "abc")), Bytes("abc"));
 
   const std::string empty = folder.Write("empty", "");
@@ -168,9 +168,9 @@ TEST_F(AESFiles, PlainReadAndFailedRewritesLeaveFilesAlone) {
   const auto sealed = Concat(AES::AESHead, AES::AESEncrypt(Bytes("plain"), kPassword));
   const std::string file = folder.Write("sealed", sealed);
   EXPECT_THROW(AES::AESFileDecrypt(file, "Other"), CryptographicError);
-  EXPECT_EQ(TempFolder::Read(file), sealed);
-  EXPECT_THROW(AES::AESFileEncrypt(folder.Path("absent"), kPassword), BrimelFrame::ABFrame::IOError);
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"empty", "plain", "sealed"}));
+  EXPECT_EQ(TempFolder::ReadBytes(file), sealed);
+  EXPECT_THROW(AES::AESFileEncrypt(folder.File("absent"), kPassword), BrimelFrame::ABFrame::IOError);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"empty", "plain", "sealed"}));
 }
 
 TEST(AESSettings, InstalledSettingsDriveMarkerSaltAndIv) {
@@ -189,7 +189,7 @@ TEST(AESSettings, InstalledSettingsDriveMarkerSaltAndIv) {
   TempFolder folder;
   const std::string file = folder.Write("bundle", "content");
   AES::AESFileEncrypt(file, kPassword);
-  const auto stored = TempFolder::Read(file);
+  const auto stored = TempFolder::ReadBytes(file);
   EXPECT_EQ(std::string(stored.begin(), stored.begin() + 13), "VostreBundle1");
   EXPECT_EQ(AES::AESFileByteDecrypt(file, kPassword), Bytes("content"));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/assets/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace vostre::test {
 
@@ -14,7 +14,7 @@ inline std::string CryptoFixture(std::string_view name) {
 }
 
 inline nlohmann::json CryptoFixtureJson(std::string_view name) {
-  const auto bytes = TempFolder::Read(CryptoFixture(name));
+  const auto bytes = TempFolder::ReadBytes(CryptoFixture(name));
   return nlohmann::json::parse(bytes.begin(), bytes.end());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/MD5Manager.h"
-#include "tests/assets/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/CapturedLog.h"
 
 namespace {
@@ -50,15 +50,15 @@ TEST_F(MD5ManagerFiles, HashesWholeFileWhateverItsSize) {
 }
 
 TEST_F(MD5ManagerFiles, MissingFileGivesEmptyTextWithoutLog) {
-  EXPECT_EQ(md5.BuildFileMd5(folder.Path("absent")), "");
+  EXPECT_EQ(md5.BuildFileMd5(folder.File("absent")), "");
   EXPECT_EQ(md5.BuildFileMd5(""), "");
   EXPECT_TRUE(log->Entries().empty());
 }
 
 TEST_F(MD5ManagerFiles, UnreadablePathsLogTheErrorLine) {
-  const std::string inner = folder.Path("inner");
+  const std::string inner = folder.File("inner");
   std::filesystem::create_directory(inner);
-  const std::string pipe = folder.Path("pipe");
+  const std::string pipe = folder.File("pipe");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
   // A pipe without a writer must not block the read.
@@ -79,21 +79,21 @@ TEST_F(MD5ManagerFiles, SideFileRoundTripsAndIsReplaced) {
   EXPECT_EQ(md5.GetMd5(bundle), MD5Manager::Md5("first"));
 
   folder.Write("ui.bundle", "second");
-  const std::string elsewhere = folder.Path("elsewhere");
+  const std::string elsewhere = folder.File("elsewhere");
   md5.SaveMd5(bundle, elsewhere);
   EXPECT_EQ(md5.GetMd5(bundle), MD5Manager::Md5("second"));
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"ui.bundle", "ui.bundle_md5.dat"})) << "no temporary left";
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"ui.bundle", "ui.bundle_md5.dat"})) << "no temporary left";
 }
 
 TEST_F(MD5ManagerFiles, GetMd5FailsToEmptyText) {
-  EXPECT_EQ(md5.GetMd5(folder.Path("absent")), "");
-  std::filesystem::create_directory(folder.Path("dir_md5.dat"));
-  EXPECT_EQ(md5.GetMd5(folder.Path("dir")), "");
+  EXPECT_EQ(md5.GetMd5(folder.File("absent")), "");
+  std::filesystem::create_directory(folder.File("dir_md5.dat"));
+  EXPECT_EQ(md5.GetMd5(folder.File("dir")), "");
   folder.Write("bom_md5.dat",
                "\xEF\xBB\xBF"
                "abc");
-  EXPECT_EQ(md5.GetMd5(folder.Path("bom")), "abc");
+  EXPECT_EQ(md5.GetMd5(folder.File("bom")), "abc");
 }
 
 }  // namespace
