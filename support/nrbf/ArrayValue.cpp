@@ -9,8 +9,10 @@
 namespace support::nrbf {
 
 ArrayValue::ArrayValue(MemberType elementType, std::vector<ValuePtr> elements)
-    : ArrayValue(ArrayShape::Single, {static_cast<int32_t>(std::min<std::size_t>(elements.size(), INT32_MAX))}, {},
-                 std::move(elementType), std::move(elements)) {}
+    : elementType_(std::move(elementType)), elements_(std::move(elements)) {
+  lengths_.push_back(static_cast<int32_t>(std::min<std::size_t>(elements_.size(), INT32_MAX)));
+  Validate();
+}
 
 ArrayValue::ArrayValue(ArrayShape shape, std::vector<int32_t> lengths, std::vector<int32_t> lowerBounds,
                        MemberType elementType, std::vector<ValuePtr> elements)
@@ -19,6 +21,10 @@ ArrayValue::ArrayValue(ArrayShape shape, std::vector<int32_t> lengths, std::vect
       lowerBounds_(std::move(lowerBounds)),
       elementType_(std::move(elementType)),
       elements_(std::move(elements)) {
+  Validate();
+}
+
+void ArrayValue::Validate() const {
   if (lengths_.empty()) throw NrbfError("array without dimensions");
   bool oneDimension = shape_ != ArrayShape::Rectangular && shape_ != ArrayShape::RectangularOffset;
   if (oneDimension && lengths_.size() != 1) throw NrbfError("one-dimensional array with several lengths");

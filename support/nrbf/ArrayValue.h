@@ -29,6 +29,8 @@ class ArrayValue {
   const Value& At(std::size_t index) const { return *elements_.at(index); }
 
  private:
+  void Validate() const;
+
   ArrayShape shape_ = ArrayShape::Single;
   std::vector<int32_t> lengths_;
   std::vector<int32_t> lowerBounds_;
