@@ -1,13 +1,13 @@
 #pragma once
-// An array: its shape, the declared type of its elements and the elements in row-major order.
-// Null elements are null values; elements of a primitive array are primitive values.
+// An array: its layout (shape, lengths, element type) and the elements in row-major order. Null
+// elements are null values; elements of a primitive array are primitive values.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "support/nrbf/ArrayShape.h"
-#include "support/nrbf/MemberType.h"
+#include "support/nrbf/ArrayLayout.h"
 #include "support/nrbf/ValuePtr.h"
 
 namespace support::nrbf {
@@ -16,14 +16,14 @@ class ArrayValue {
  public:
   // A one-dimensional array from index zero.
   ArrayValue(MemberType elementType, std::vector<ValuePtr> elements);
-  // Any shape. Raises NrbfError when the lengths, lower bounds and elements disagree.
-  ArrayValue(ArrayShape shape, std::vector<int32_t> lengths, std::vector<int32_t> lowerBounds, MemberType elementType,
-             std::vector<ValuePtr> elements);
+  // Raises NrbfError when the layout is missing or its lengths, lower bounds and the elements disagree.
+  ArrayValue(std::shared_ptr<const ArrayLayout> layout, std::vector<ValuePtr> elements);
 
-  ArrayShape Shape() const { return shape_; }
-  const std::vector<int32_t>& Lengths() const { return lengths_; }
-  const std::vector<int32_t>& LowerBounds() const { return lowerBounds_; }  // empty unless an offset shape
-  const MemberType& ElementType() const { return elementType_; }
+  const ArrayLayout& Layout() const { return *layout_; }
+  ArrayShape Shape() const { return layout_->shape; }
+  const std::vector<int32_t>& Lengths() const { return layout_->lengths; }
+  const std::vector<int32_t>& LowerBounds() const { return layout_->lowerBounds; }
+  const MemberType& ElementType() const { return layout_->elementType; }
   const std::vector<ValuePtr>& Elements() const { return elements_; }
   std::size_t Size() const { return elements_.size(); }
   const Value& At(std::size_t index) const { return *elements_.at(index); }
@@ -31,10 +31,7 @@ class ArrayValue {
  private:
   void Validate() const;
 
-  ArrayShape shape_ = ArrayShape::Single;
-  std::vector<int32_t> lengths_;
-  std::vector<int32_t> lowerBounds_;
-  MemberType elementType_;
+  std::shared_ptr<const ArrayLayout> layout_;
   std::vector<ValuePtr> elements_;
 };
 

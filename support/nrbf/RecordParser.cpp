@@ -29,7 +29,6 @@ bool IsObjectRecord(uint8_t code) {
 }  // namespace
 
 ParsedStream RecordParser::Parse() {
-  parsed_.size = in_.Size();
   ReadHeader();
   for (;;) {
     std::size_t start = in_.Offset();
@@ -77,7 +76,8 @@ const std::string& RecordParser::LibraryName(int32_t id, std::size_t at) const {
 
 ParsedObject& RecordParser::Register(int32_t id, ParsedObject::Kind kind, std::size_t start) {
   if (id == 0) in_.Fail("object id 0", start);
-  if (!parsed_.index.emplace(id, parsed_.objects.size()).second) {
+  if (parsed_.objects.size() >= std::numeric_limits<uint32_t>::max() - 1) in_.Fail("too many objects", start);
+  if (!parsed_.index.Insert(id, parsed_.objects.size())) {
     in_.Fail("object " + std::to_string(id) + " defined twice", start);
   }
   ParsedObject& object = parsed_.objects.emplace_back();
@@ -129,7 +129,7 @@ void RecordParser::ReadClassWithId(ParsedObject& object, std::size_t start, int 
   int32_t metadataId = in_.Int32();
   auto found = layouts_.find(metadataId);
   if (found == layouts_.end()) in_.Fail("class metadata of unknown object " + std::to_string(metadataId), start);
-  object.layout = found->second;
+  object.classLayout = found->second;
   ReadMemberValues(object, depth);
 }
 
@@ -162,7 +162,7 @@ void RecordParser::ReadClassWithTypes(ParsedObject& object, int32_t id, bool sys
     layout->libraryName = LibraryName(in_.Int32(), at);
   }
   layouts_.emplace(id, layout);
-  object.layout = std::move(layout);
+  object.classLayout = std::move(layout);
   ReadMemberValues(object, depth);
 }
 
@@ -192,7 +192,7 @@ PrimitiveType RecordParser::ReadPrimitiveType() {
 }
 
 void RecordParser::ReadMemberValues(ParsedObject& object, int depth) {
-  const ClassLayout& layout = *object.layout;
+  const ClassLayout& layout = *object.classLayout;
   object.slots.reserve(layout.memberTypes.size());
   for (const MemberType& type : layout.memberTypes) {
     if (type.kind == BinaryType::Primitive) {
@@ -204,36 +204,37 @@ void RecordParser::ReadMemberValues(ParsedObject& object, int depth) {
 }
 
 void RecordParser::ReadBinaryArray(ParsedObject& object, std::size_t start, int depth) {
+  ArrayLayout& layout = *(object.arrayLayout = std::make_shared<ArrayLayout>());
   std::size_t at = in_.Offset();
   uint8_t shape = in_.Byte();
   if (shape > static_cast<uint8_t>(ArrayShape::RectangularOffset)) in_.Fail("unknown array shape " + std::to_string(shape), at);
-  object.shape = static_cast<ArrayShape>(shape);
+  layout.shape = static_cast<ArrayShape>(shape);
   at = in_.Offset();
   int32_t rank = in_.Int32();
-  bool rectangular = object.shape == ArrayShape::Rectangular || object.shape == ArrayShape::RectangularOffset;
+  bool rectangular = layout.shape == ArrayShape::Rectangular || layout.shape == ArrayShape::RectangularOffset;
   if (rank < 1 || (!rectangular && rank != 1) || static_cast<std::size_t>(rank) > in_.Remaining() / 4) {
     in_.Fail("bad array rank " + std::to_string(rank), at);
   }
   uint64_t count = 1;
-  object.lengths.reserve(static_cast<std::size_t>(rank));
+  layout.lengths.reserve(static_cast<std::size_t>(rank));
   for (int32_t i = 0; i < rank; ++i) {
     at = in_.Offset();
     int32_t length = in_.Int32();
     if (length < 0) in_.Fail("negative array length", at);
-    object.lengths.push_back(length);
+    layout.lengths.push_back(length);
     count *= static_cast<uint64_t>(length);
     if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) in_.Fail("array too large", at);
   }
-  if (HasLowerBounds(object.shape)) {
+  if (HasLowerBounds(layout.shape)) {
     in_.Need(static_cast<std::size_t>(rank) * 4);
-    for (int32_t i = 0; i < rank; ++i) object.lowerBounds.push_back(in_.Int32());
+    for (int32_t i = 0; i < rank; ++i) layout.lowerBounds.push_back(in_.Int32());
   }
   at = in_.Offset();
   uint8_t kind = in_.Byte();
   if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) in_.Fail("unknown element type " + std::to_string(kind), at);
-  object.elementType = ReadTypeInfo(static_cast<BinaryType>(kind));
-  if (object.elementType.kind == BinaryType::Primitive) {
-    ReadPrimitiveElements(object, object.elementType.primitive, static_cast<std::size_t>(count), false, start);
+  layout.elementType = ReadTypeInfo(static_cast<BinaryType>(kind));
+  if (layout.elementType.kind == BinaryType::Primitive) {
+    ReadPrimitiveElements(object, layout.elementType.primitive, static_cast<std::size_t>(count), false, start);
   } else {
     ReadElements(object, static_cast<std::size_t>(count), start, depth);
   }
@@ -243,14 +244,15 @@ void RecordParser::ReadSingleArray(ParsedObject& object, RecordType type, std::s
   std::size_t at = in_.Offset();
   int32_t length = in_.Int32();
   if (length < 0) in_.Fail("negative array length", at);
-  object.lengths = {length};
+  ArrayLayout& layout = *(object.arrayLayout = std::make_shared<ArrayLayout>());
+  layout.lengths = {length};
   auto count = static_cast<std::size_t>(length);
   if (type == RecordType::ArraySinglePrimitive) {
     PrimitiveType primitive = ReadPrimitiveType();
-    object.elementType = MemberType::PrimitiveOf(primitive);
+    layout.elementType = MemberType::PrimitiveOf(primitive);
     ReadPrimitiveElements(object, primitive, count, primitive == PrimitiveType::Char, start);
   } else {
-    object.elementType = type == RecordType::ArraySingleString ? MemberType::String() : MemberType::Object();
+    layout.elementType = type == RecordType::ArraySingleString ? MemberType::String() : MemberType::Object();
     ReadElements(object, count, start, depth);
   }
 }
@@ -302,7 +304,7 @@ RecordParser::Element RecordParser::ReadValueRecord(int depth, std::size_t room)
       case RecordType::MemberReference: {
         int32_t id = in_.Int32();
         if (id == 0) in_.Fail("reference to object 0", start);
-        return {Slot{nullptr, id, start}};
+        return {Slot{nullptr, id, 0, start}};
       }
       case RecordType::ObjectNull: return {Slot{Value::Null(), 0, 0}};
       case RecordType::MemberPrimitiveTyped: {
@@ -326,7 +328,7 @@ RecordParser::Element RecordParser::ReadValueRecord(int depth, std::size_t room)
       }
       default:
         if (!IsObjectRecord(code)) RejectRecord(code, start);
-        return {Slot{nullptr, ReadObject(static_cast<RecordType>(code), start, depth + 1, true), start}};
+        return {Slot{nullptr, ReadObject(static_cast<RecordType>(code), start, depth + 1, true), 0, start}};
     }
   }
 }

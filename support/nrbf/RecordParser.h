@@ -17,7 +17,7 @@ namespace support::nrbf {
 
 class RecordParser {
  public:
-  explicit RecordParser(std::span<const uint8_t> stream) : in_(stream) {}
+  explicit RecordParser(std::span<const uint8_t> stream) : in_(stream), parsed_(stream.size()) {}
 
   ParsedStream Parse();
 

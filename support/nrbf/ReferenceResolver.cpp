@@ -1,6 +1,7 @@
 #include "support/nrbf/ReferenceResolver.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "support/nrbf/Limits.h"
@@ -32,24 +33,20 @@ ValuePtr ReferenceResolver::Resolve() {
   for (std::size_t i = 0; i < count; ++i) {
     if (state_[i] == State::New) Visit(i);
   }
-  auto root = parsed_.index.find(parsed_.rootId);
-  if (root == parsed_.index.end()) {
-    throw NrbfError("root object " + std::to_string(parsed_.rootId) + " not in the stream", 1);
-  }
+  std::optional<std::size_t> root = parsed_.index.Find(parsed_.rootId);
+  if (!root) throw NrbfError("root object " + std::to_string(parsed_.rootId) + " not in the stream", 1);
   // Each value of a stream without shared objects takes a byte at least; more values than bytes
   // means objects referenced over and over, which would make every walk over the value explode.
-  if (expanded_[root->second] > parsed_.size) {
-    throw NrbfError("shared objects expand to more values than the stream has bytes", parsed_.objects[root->second].offset);
+  if (expanded_[*root] > parsed_.size) {
+    throw NrbfError("shared objects expand to more values than the stream has bytes", parsed_.objects[*root].offset);
   }
-  return built_[root->second];
+  return built_[*root];
 }
 
 std::size_t ReferenceResolver::Target(const Slot& slot) const {
-  auto found = parsed_.index.find(slot.reference);
-  if (found == parsed_.index.end()) {
-    throw NrbfError("dangling reference to object " + std::to_string(slot.reference), slot.offset);
-  }
-  return found->second;
+  std::optional<std::size_t> found = parsed_.index.Find(slot.reference);
+  if (!found) throw NrbfError("dangling reference to object " + std::to_string(slot.reference), slot.offset);
+  return *found;
 }
 
 void ReferenceResolver::Visit(std::size_t index) {
@@ -61,15 +58,16 @@ void ReferenceResolver::Visit(std::size_t index) {
   state_[index] = State::Open;
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    const ParsedObject& object = parsed_.objects[frame.index];
+    ParsedObject& object = parsed_.objects[frame.index];
     if (frame.next == object.slots.size()) {
       Complete(frame.index);
       stack.pop_back();
       continue;
     }
-    const Slot& slot = object.slots[frame.next++];
+    Slot& slot = object.slots[frame.next++];
     if (slot.value) continue;
     std::size_t target = Target(slot);
+    slot.target = static_cast<uint32_t>(target);
     if (state_[target] == State::Open) {
       throw NrbfError("cyclic reference to object " + std::to_string(slot.reference), slot.offset);
     }
@@ -86,16 +84,16 @@ void ReferenceResolver::Complete(std::size_t index) {
   values.reserve(object.slots.size());
   int depth = 0;
   uint64_t expanded = 1;
-  for (const Slot& slot : object.slots) {
+  for (Slot& slot : object.slots) {
     if (slot.value) {
-      values.push_back(slot.value);
       if (!slot.value->IsNull()) {
         depth = std::max(depth, 1);
         ++expanded;
       }
+      values.push_back(std::move(slot.value));
       continue;
     }
-    std::size_t target = Target(slot);
+    std::size_t target = slot.target;
     values.push_back(built_[target]);
     depth = std::max(depth, depth_[target]);
     expanded = std::min(kExpansionCap, expanded + expanded_[target]);
@@ -106,10 +104,9 @@ void ReferenceResolver::Complete(std::size_t index) {
     throw NrbfError("objects nested deeper than " + std::to_string(kMaxNesting), object.offset);
   }
   if (object.kind == ParsedObject::Kind::Class) {
-    built_[index] = Value::Class(ClassValue(object.layout, std::move(values), object.inlined));
+    built_[index] = Value::Class(ClassValue(std::move(object.classLayout), std::move(values), object.inlined));
   } else {
-    built_[index] = Value::Array(ArrayValue(object.shape, std::move(object.lengths), std::move(object.lowerBounds),
-                                            std::move(object.elementType), std::move(values)));
+    built_[index] = Value::Array(ArrayValue(std::move(object.arrayLayout), std::move(values)));
   }
   object.slots = {};
   state_[index] = State::Done;

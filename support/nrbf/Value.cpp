@@ -3,17 +3,19 @@
 namespace support::nrbf {
 
 const ValuePtr& Value::Null() {
-  static const ValuePtr null(new Value(Data{}));
+  static const ValuePtr null = std::make_shared<const Value>(Made{}, Data{});
   return null;
 }
 
-ValuePtr Value::Of(support::nrbf::Primitive primitive) { return ValuePtr(new Value(Data{std::move(primitive)})); }
+ValuePtr Value::Of(support::nrbf::Primitive primitive) {
+  return std::make_shared<const Value>(Made{}, Data{std::move(primitive)});
+}
 
-ValuePtr Value::String(std::string text) { return ValuePtr(new Value(Data{std::move(text)})); }
+ValuePtr Value::String(std::string text) { return std::make_shared<const Value>(Made{}, Data{std::move(text)}); }
 
-ValuePtr Value::Class(ClassValue instance) { return ValuePtr(new Value(Data{std::move(instance)})); }
+ValuePtr Value::Class(ClassValue instance) { return std::make_shared<const Value>(Made{}, Data{std::move(instance)}); }
 
-ValuePtr Value::Array(ArrayValue array) { return ValuePtr(new Value(Data{std::move(array)})); }
+ValuePtr Value::Array(ArrayValue array) { return std::make_shared<const Value>(Made{}, Data{std::move(array)}); }
 
 const Primitive& Value::AsPrimitive() const {
   if (const auto* value = std::get_if<support::nrbf::Primitive>(&data_)) return *value;

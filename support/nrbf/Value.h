@@ -44,8 +44,13 @@ class Value {
   std::string Describe() const;
 
  private:
+  struct Made {};  // values are made by the factories above only
+
+ public:
   using Data = std::variant<std::monostate, support::nrbf::Primitive, std::string, ClassValue, ArrayValue>;
-  explicit Value(Data data) : data_(std::move(data)) {}
+  Value(Made, Data data) : data_(std::move(data)) {}
+
+ private:
   [[noreturn]] void Mismatch(std::string_view expected) const;
 
   Data data_;

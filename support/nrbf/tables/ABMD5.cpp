@@ -35,10 +35,11 @@ const TypeMap& Md5Types() {
 
 }  // namespace
 
-std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream) {
-  ValuePtr root = Reader::Read(stream);
-  if (root->GetKind() != Value::Kind::Class || root->AsClass().ClassName() != kABMD5Class) return std::nullopt;
-  return Md5Types().Build<ABMD5>(*root);
+std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream) { return ToABMD5(*Reader::Read(stream)); }
+
+std::optional<ABMD5> ToABMD5(const Value& root) {
+  if (root.GetKind() != Value::Kind::Class || root.AsClass().ClassName() != kABMD5Class) return std::nullopt;
+  return Md5Types().Build<ABMD5>(root);
 }
 
 std::vector<uint8_t> WriteABMD5(const ABMD5& table) {

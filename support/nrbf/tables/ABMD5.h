@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/nrbf/Value.h"
 #include "support/nrbf/tables/ABMD5Base.h"
 
 namespace support::nrbf::tables {
@@ -22,6 +23,8 @@ struct ABMD5 {
 // None when the stream's root is not an MD5 table. Raises NrbfError when the stream cannot be read
 // or an entry is malformed.
 std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream);
+// The same for a root already read; none when it is not a MD5 table.
+std::optional<ABMD5> ToABMD5(const Value& root);
 // Equal texts are written once and referred to after.
 std::vector<uint8_t> WriteABMD5(const ABMD5& table);
 

@@ -41,11 +41,14 @@ const TypeMap& CatalogueTypes() {
 }  // namespace
 
 std::optional<AssetBundleConfig> ReadAssetBundleConfig(std::span<const uint8_t> stream) {
-  ValuePtr root = Reader::Read(stream);
-  if (root->GetKind() != Value::Kind::Class || root->AsClass().ClassName() != kAssetBundleConfigClass) {
+  return ToAssetBundleConfig(*Reader::Read(stream));
+}
+
+std::optional<AssetBundleConfig> ToAssetBundleConfig(const Value& root) {
+  if (root.GetKind() != Value::Kind::Class || root.AsClass().ClassName() != kAssetBundleConfigClass) {
     return std::nullopt;
   }
-  return CatalogueTypes().Build<AssetBundleConfig>(*root);
+  return CatalogueTypes().Build<AssetBundleConfig>(root);
 }
 
 std::vector<uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config) {

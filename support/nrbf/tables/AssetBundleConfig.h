@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "support/nrbf/Value.h"
 #include "support/nrbf/tables/ABBase.h"
 
 namespace support::nrbf::tables {
@@ -20,6 +21,8 @@ struct AssetBundleConfig {
 // None when the stream's root is not a catalogue. Raises NrbfError when the stream cannot be read
 // or an entry is malformed.
 std::optional<AssetBundleConfig> ReadAssetBundleConfig(std::span<const uint8_t> stream);
+// The same for a root already read; none when it is not a catalogue.
+std::optional<AssetBundleConfig> ToAssetBundleConfig(const Value& root);
 // Equal texts are written once and referred to after.
 std::vector<uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config);
 
