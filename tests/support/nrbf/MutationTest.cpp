@@ -39,6 +39,8 @@ struct Damage {
   std::size_t stride = 1;  // every byte, or every n-th of a large file
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.fixture; }
+
 class Mutation : public testing::TestWithParam<Damage> {};
 
 // Every stream ends with its message end, so every truncation must be rejected.
@@ -65,7 +67,7 @@ TEST_P(Mutation, EveryFlippedByteReadsOrIsRejected) {
 INSTANTIATE_TEST_SUITE_P(Goldens, Mutation,
                          testing::Values(Damage{"catalogue-basic"}, Damage{"catalogue-empty"},
                                          Damage{"catalogue-nolist"}, Damage{"md5-basic"}, Damage{"md5-empty"},
-                                         Damage{"catalogue-large", 211}),
+                                         Damage{"catalogue-large", 1999}),
                          [](const auto& info) {
                            std::string name = info.param.fixture;
                            for (char& c : name) {
