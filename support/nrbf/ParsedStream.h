@@ -1,7 +1,7 @@
 #pragma once
 // What the first reading phase yields: every object of the stream with its member values and
-// elements still as slots, a slot being a finished value or a reference by object id. References
-// are resolved in the second phase, so a reference may point forward.
+// elements, those that refer to objects by id still pending. References are resolved in the second
+// phase, so a reference may point forward.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +16,12 @@
 
 namespace support::nrbf {
 
-struct Slot {
-  ValuePtr value;           // the finished value; empty when the slot refers to an object
-  int32_t reference = 0;    // the object referred to
-  uint32_t target = 0;      // its position, once found
-  std::size_t offset = 0;   // where the referring record starts
+// A member value or element that refers to an object, to be filled in when resolving.
+struct PendingReference {
+  uint32_t slot = 0;       // which value of its object
+  int32_t id = 0;          // the object referred to
+  uint32_t target = 0;     // its position, once found
+  std::size_t offset = 0;  // where the referring record starts
 };
 
 struct ParsedObject {
@@ -32,7 +33,9 @@ struct ParsedObject {
   ValuePtr text;           // a string, finished as read
   std::shared_ptr<const ClassLayout> classLayout;
   std::shared_ptr<ArrayLayout> arrayLayout;
-  std::vector<Slot> slots;  // member values or elements, in order
+  std::vector<ValuePtr> values;  // member values or elements; empty where a reference goes
+  std::size_t firstReference = 0;  // the object's references, in ParsedStream::references
+  std::size_t referenceCount = 0;
 };
 
 struct ParsedStream {
@@ -41,6 +44,7 @@ struct ParsedStream {
   int32_t rootId = 0;
   std::size_t size = 0;              // bytes in the stream
   std::deque<ParsedObject> objects;  // a deque: objects read inside others are added while those are filled
+  std::vector<PendingReference> references;  // grouped by object
   ObjectIndex index;
 };
 

@@ -193,14 +193,30 @@ PrimitiveType RecordParser::ReadPrimitiveType() {
 
 void RecordParser::ReadMemberValues(ParsedObject& object, int depth) {
   const ClassLayout& layout = *object.classLayout;
-  object.slots.reserve(layout.memberTypes.size());
+  object.values.reserve(layout.memberTypes.size());
+  std::vector<PendingReference> references;
   for (const MemberType& type : layout.memberTypes) {
     if (type.kind == BinaryType::Primitive) {
-      object.slots.push_back(Slot{Value::Of(in_.ReadPrimitive(type.primitive)), 0, 0});
+      object.values.push_back(Value::Of(in_.ReadPrimitive(type.primitive)));
     } else {
-      object.slots.push_back(ReadValueRecord(depth, 0).slot);
+      AddValue(object, ReadValueRecord(depth, 0), references);
     }
   }
+  KeepReferences(object, references);
+}
+
+void RecordParser::AddValue(ParsedObject& object, Element element, std::vector<PendingReference>& references) {
+  if (!element.value) {
+    references.push_back(
+        PendingReference{static_cast<uint32_t>(object.values.size()), element.reference, 0, element.offset});
+  }
+  object.values.push_back(std::move(element.value));
+}
+
+void RecordParser::KeepReferences(ParsedObject& object, const std::vector<PendingReference>& references) {
+  object.firstReference = parsed_.references.size();
+  object.referenceCount = references.size();
+  parsed_.references.insert(parsed_.references.end(), references.begin(), references.end());
 }
 
 void RecordParser::ReadBinaryArray(ParsedObject& object, std::size_t start, int depth) {
@@ -265,12 +281,12 @@ void RecordParser::ReadPrimitiveElements(ParsedObject& object, PrimitiveType typ
                  Number(in_.Remaining()) + " bytes left",
              start);
   }
-  object.slots.reserve(count);
+  object.values.reserve(count);
   if (charRun) {
-    for (char16_t unit : in_.Chars(count)) object.slots.push_back(Slot{Value::Of(unit), 0, 0});
+    for (char16_t unit : in_.Chars(count)) object.values.push_back(Value::Of(unit));
     return;
   }
-  for (std::size_t i = 0; i < count; ++i) object.slots.push_back(Slot{Value::Of(in_.ReadPrimitive(type)), 0, 0});
+  for (std::size_t i = 0; i < count; ++i) object.values.push_back(Value::Of(in_.ReadPrimitive(type)));
 }
 
 void RecordParser::ReadElements(ParsedObject& object, std::size_t count, std::size_t start, int depth) {
@@ -280,15 +296,17 @@ void RecordParser::ReadElements(ParsedObject& object, std::size_t count, std::si
     in_.Fail("array length " + Number(count) + " exceeds the " + Number(in_.Remaining()) + " bytes left", start);
   }
   elementsSeen_ += count;
-  object.slots.reserve(count);
-  while (object.slots.size() < count) {
-    Element element = ReadValueRecord(depth, count - object.slots.size());
+  object.values.reserve(count);
+  std::vector<PendingReference> references;
+  while (object.values.size() < count) {
+    Element element = ReadValueRecord(depth, count - object.values.size());
     if (element.nulls == 0) {
-      object.slots.push_back(std::move(element.slot));
+      AddValue(object, std::move(element), references);
     } else {
-      object.slots.insert(object.slots.end(), element.nulls, Slot{Value::Null(), 0, 0});
+      object.values.insert(object.values.end(), element.nulls, Value::Null());
     }
   }
+  KeepReferences(object, references);
 }
 
 RecordParser::Element RecordParser::ReadValueRecord(int depth, std::size_t room) {
@@ -299,17 +317,17 @@ RecordParser::Element RecordParser::ReadValueRecord(int depth, std::size_t room)
       case RecordType::BinaryLibrary: ReadLibrary(start); continue;
       case RecordType::BinaryObjectString: {
         int32_t id = in_.Int32();
-        return {Slot{ReadString(id, start), 0, 0}};
+        return {ReadString(id, start)};
       }
       case RecordType::MemberReference: {
         int32_t id = in_.Int32();
         if (id == 0) in_.Fail("reference to object 0", start);
-        return {Slot{nullptr, id, 0, start}};
+        return {nullptr, id, start};
       }
-      case RecordType::ObjectNull: return {Slot{Value::Null(), 0, 0}};
+      case RecordType::ObjectNull: return {Value::Null()};
       case RecordType::MemberPrimitiveTyped: {
         PrimitiveType type = ReadPrimitiveType();
-        return {Slot{Value::Of(in_.ReadPrimitive(type)), 0, 0}};
+        return {Value::Of(in_.ReadPrimitive(type))};
       }
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
@@ -324,11 +342,11 @@ RecordParser::Element RecordParser::ReadValueRecord(int depth, std::size_t room)
         if (nulls == 0 || nulls > room) {
           in_.Fail("null run does not fit the " + Number(room) + " elements left", start);
         }
-        return {Slot{}, nulls};
+        return {nullptr, 0, 0, nulls};
       }
       default:
         if (!IsObjectRecord(code)) RejectRecord(code, start);
-        return {Slot{nullptr, ReadObject(static_cast<RecordType>(code), start, depth + 1, true), 0, start}};
+        return {nullptr, ReadObject(static_cast<RecordType>(code), start, depth + 1, true), start};
     }
   }
 }

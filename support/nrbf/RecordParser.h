@@ -25,8 +25,10 @@ class RecordParser {
   // One value record in a member or element slot; `room` is the number of elements an array has
   // left (zero in a member slot, where null runs are not allowed).
   struct Element {
-    Slot slot;
-    std::size_t nulls = 0;
+    ValuePtr value;          // empty for a reference
+    int32_t reference = 0;
+    std::size_t offset = 0;  // where a reference's record starts
+    std::size_t nulls = 0;   // a run of nulls in an array
   };
 
   void ReadHeader();
@@ -40,6 +42,9 @@ class RecordParser {
   void ReadBinaryArray(ParsedObject& object, std::size_t start, int depth);
   void ReadSingleArray(ParsedObject& object, RecordType type, std::size_t start, int depth);
   void ReadMemberValues(ParsedObject& object, int depth);
+  // Adds a value record's value to the object, noting it when it refers to an object.
+  void AddValue(ParsedObject& object, Element element, std::vector<PendingReference>& references);
+  void KeepReferences(ParsedObject& object, const std::vector<PendingReference>& references);
   void ReadElements(ParsedObject& object, std::size_t count, std::size_t start, int depth);
   void ReadPrimitiveElements(ParsedObject& object, PrimitiveType type, std::size_t count, bool charRun,
                              std::size_t start);

@@ -43,9 +43,9 @@ ValuePtr ReferenceResolver::Resolve() {
   return built_[*root];
 }
 
-std::size_t ReferenceResolver::Target(const Slot& slot) const {
-  std::optional<std::size_t> found = parsed_.index.Find(slot.reference);
-  if (!found) throw NrbfError("dangling reference to object " + std::to_string(slot.reference), slot.offset);
+std::size_t ReferenceResolver::Target(const PendingReference& reference) const {
+  std::optional<std::size_t> found = parsed_.index.Find(reference.id);
+  if (!found) throw NrbfError("dangling reference to object " + std::to_string(reference.id), reference.offset);
   return *found;
 }
 
@@ -58,18 +58,17 @@ void ReferenceResolver::Visit(std::size_t index) {
   state_[index] = State::Open;
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    ParsedObject& object = parsed_.objects[frame.index];
-    if (frame.next == object.slots.size()) {
+    const ParsedObject& object = parsed_.objects[frame.index];
+    if (frame.next == object.referenceCount) {
       Complete(frame.index);
       stack.pop_back();
       continue;
     }
-    Slot& slot = object.slots[frame.next++];
-    if (slot.value) continue;
-    std::size_t target = Target(slot);
-    slot.target = static_cast<uint32_t>(target);
+    PendingReference& reference = parsed_.references[object.firstReference + frame.next++];
+    std::size_t target = Target(reference);
+    reference.target = static_cast<uint32_t>(target);
     if (state_[target] == State::Open) {
-      throw NrbfError("cyclic reference to object " + std::to_string(slot.reference), slot.offset);
+      throw NrbfError("cyclic reference to object " + std::to_string(reference.id), reference.offset);
     }
     if (state_[target] == State::New) {
       state_[target] = State::Open;
@@ -80,23 +79,21 @@ void ReferenceResolver::Visit(std::size_t index) {
 
 void ReferenceResolver::Complete(std::size_t index) {
   ParsedObject& object = parsed_.objects[index];
-  std::vector<ValuePtr> values;
-  values.reserve(object.slots.size());
+  std::vector<ValuePtr>& values = object.values;
   int depth = 0;
   uint64_t expanded = 1;
-  for (Slot& slot : object.slots) {
-    if (slot.value) {
-      if (!slot.value->IsNull()) {
-        depth = std::max(depth, 1);
-        ++expanded;
-      }
-      values.push_back(std::move(slot.value));
-      continue;
+  const ValuePtr& null = Value::Null();  // the parser's nulls are all this one: no need to look inside
+  for (const ValuePtr& value : values) {
+    if (value && value != null) {
+      depth = 1;
+      ++expanded;
     }
-    std::size_t target = slot.target;
-    values.push_back(built_[target]);
-    depth = std::max(depth, depth_[target]);
-    expanded = std::min(kExpansionCap, expanded + expanded_[target]);
+  }
+  for (std::size_t i = 0; i < object.referenceCount; ++i) {
+    const PendingReference& reference = parsed_.references[object.firstReference + i];
+    values[reference.slot] = built_[reference.target];
+    depth = std::max(depth, depth_[reference.target]);
+    expanded = std::min(kExpansionCap, expanded + expanded_[reference.target]);
   }
   depth_[index] = depth + 1;
   expanded_[index] = expanded;
@@ -108,7 +105,6 @@ void ReferenceResolver::Complete(std::size_t index) {
   } else {
     built_[index] = Value::Array(ArrayValue(std::move(object.arrayLayout), std::move(values)));
   }
-  object.slots = {};
   state_[index] = State::Done;
 }
 

@@ -23,7 +23,7 @@ class ReferenceResolver {
  private:
   enum class State : uint8_t { New, Open, Done };
 
-  std::size_t Target(const Slot& slot) const;
+  std::size_t Target(const PendingReference& reference) const;
   void Visit(std::size_t index);
   void Complete(std::size_t index);
 
