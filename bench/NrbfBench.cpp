@@ -39,8 +39,8 @@ const std::filesystem::path& HundredThousandEntries() {
     }
     auto bytes = support::nrbf::tables::WriteAssetBundleConfig(config);
     auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
   }();
   return path;

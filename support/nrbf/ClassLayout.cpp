@@ -20,8 +20,6 @@ std::optional<std::size_t> ClassLayout::IndexOfProperty(std::string_view propert
   return std::nullopt;
 }
 
-std::string BackingFieldName(std::string_view property) {
-  return "<" + std::string(property) + ">k__BackingField";
-}
+std::string BackingFieldName(std::string_view property) { return "<" + std::string(property) + ">k__BackingField"; }
 
 }  // namespace support::nrbf

@@ -10,7 +10,8 @@ std::string GenericList::ClassName(std::string_view qualifiedItemType) {
 
 std::vector<ValuePtr> GenericList::Items(const Value& list) {
   const ClassValue& instance = list.AsClass();
-  if (!instance.ClassName().starts_with(kClassPrefix)) throw NrbfError("list expected, class " + instance.ClassName() + " found");
+  if (!instance.ClassName().starts_with(kClassPrefix))
+    throw NrbfError("list expected, class " + instance.ClassName() + " found");
   const ArrayValue& items = instance.Field("_items").AsArray();
   int32_t size = instance.Field("_size").As<int32_t>();
   if (size < 0 || static_cast<std::size_t>(size) > items.Size()) {
@@ -28,7 +29,9 @@ std::optional<std::vector<std::string>> GenericList::Texts(const Value& list) {
 
 std::shared_ptr<const ClassLayout> GenericList::Layout(std::string className, MemberType itemsType) {
   return std::make_shared<const ClassLayout>(
-      ClassLayout{std::move(className), {}, {"_items", "_size", "_version"},
+      ClassLayout{std::move(className),
+                  {},
+                  {"_items", "_size", "_version"},
                   {std::move(itemsType), MemberType::PrimitiveOf(PrimitiveType::Int32),
                    MemberType::PrimitiveOf(PrimitiveType::Int32)}});
 }
@@ -42,7 +45,8 @@ std::size_t GenericList::CapacityFor(std::size_t count) {
 
 ValuePtr GenericList::Make(const std::shared_ptr<const ClassLayout>& layout, const MemberType& elementType,
                            std::vector<ValuePtr> items, const ValuePtr& emptyItems) {
-  if (items.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / 2)) throw NrbfError("list too long");
+  if (items.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max() / 2))
+    throw NrbfError("list too long");
   auto count = static_cast<int32_t>(items.size());
   ValuePtr array;
   if (items.empty() && emptyItems) {

@@ -33,7 +33,7 @@ struct ParsedObject {
   ValuePtr text;           // a string, finished as read
   std::shared_ptr<const ClassLayout> classLayout;
   std::shared_ptr<ArrayLayout> arrayLayout;
-  std::vector<ValuePtr> values;  // member values or elements; empty where a reference goes
+  std::vector<ValuePtr> values;    // member values or elements; empty where a reference goes
   std::size_t firstReference = 0;  // the object's references, in ParsedStream::references
   std::size_t referenceCount = 0;
 };
@@ -42,8 +42,8 @@ struct ParsedStream {
   explicit ParsedStream(std::size_t streamSize) : size(streamSize), index(streamSize) {}
 
   int32_t rootId = 0;
-  std::size_t size = 0;              // bytes in the stream
-  std::deque<ParsedObject> objects;  // a deque: objects read inside others are added while those are filled
+  std::size_t size = 0;                      // bytes in the stream
+  std::deque<ParsedObject> objects;          // a deque: objects read inside others are added while those are filled
   std::vector<PendingReference> references;  // grouped by object
   ObjectIndex index;
 };

@@ -152,7 +152,8 @@ void RecordParser::ReadClassWithTypes(ParsedObject& object, int32_t id, bool sys
   for (int32_t i = 0; i < count; ++i) {
     std::size_t at = in_.Offset();
     uint8_t kind = in_.Byte();
-    if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) in_.Fail("unknown member type " + std::to_string(kind), at);
+    if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+      in_.Fail("unknown member type " + std::to_string(kind), at);
     kinds.push_back(static_cast<BinaryType>(kind));
   }
   layout->memberTypes.reserve(kinds.size());
@@ -193,6 +194,11 @@ PrimitiveType RecordParser::ReadPrimitiveType() {
 
 void RecordParser::ReadMemberValues(ParsedObject& object, int depth) {
   const ClassLayout& layout = *object.classLayout;
+  // Each member value takes a byte at least; a class-with-id record may reuse a long layout.
+  if (layout.memberTypes.size() > in_.Remaining()) {
+    in_.Fail(Number(layout.memberTypes.size()) + " members exceed the " + Number(in_.Remaining()) + " bytes left",
+             object.offset);
+  }
   object.values.reserve(layout.memberTypes.size());
   std::vector<PendingReference> references;
   for (const MemberType& type : layout.memberTypes) {
@@ -223,7 +229,8 @@ void RecordParser::ReadBinaryArray(ParsedObject& object, std::size_t start, int 
   ArrayLayout& layout = *(object.arrayLayout = std::make_shared<ArrayLayout>());
   std::size_t at = in_.Offset();
   uint8_t shape = in_.Byte();
-  if (shape > static_cast<uint8_t>(ArrayShape::RectangularOffset)) in_.Fail("unknown array shape " + std::to_string(shape), at);
+  if (shape > static_cast<uint8_t>(ArrayShape::RectangularOffset))
+    in_.Fail("unknown array shape " + std::to_string(shape), at);
   layout.shape = static_cast<ArrayShape>(shape);
   at = in_.Offset();
   int32_t rank = in_.Int32();
@@ -247,7 +254,8 @@ void RecordParser::ReadBinaryArray(ParsedObject& object, std::size_t start, int 
   }
   at = in_.Offset();
   uint8_t kind = in_.Byte();
-  if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray)) in_.Fail("unknown element type " + std::to_string(kind), at);
+  if (kind > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+    in_.Fail("unknown element type " + std::to_string(kind), at);
   layout.elementType = ReadTypeInfo(static_cast<BinaryType>(kind));
   if (layout.elementType.kind == BinaryType::Primitive) {
     ReadPrimitiveElements(object, layout.elementType.primitive, static_cast<std::size_t>(count), false, start);

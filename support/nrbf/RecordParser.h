@@ -25,7 +25,7 @@ class RecordParser {
   // One value record in a member or element slot; `room` is the number of elements an array has
   // left (zero in a member slot, where null runs are not allowed).
   struct Element {
-    ValuePtr value;          // empty for a reference
+    ValuePtr value;  // empty for a reference
     int32_t reference = 0;
     std::size_t offset = 0;  // where a reference's record starts
     std::size_t nulls = 0;   // a run of nulls in an array

@@ -25,11 +25,11 @@ class TypeMap {
 
   template <typename T>
   void Accept(std::string className, Builder<T> build) {
-    entries_.insert_or_assign(std::move(className),
-                              Entry{std::type_index(typeid(T)), [build = std::move(build)](const ClassValue& instance,
-                                                                                         const TypeMap& map) {
-                                      return std::any(build(instance, map));
-                                    }});
+    entries_.insert_or_assign(
+        std::move(className),
+        Entry{std::type_index(typeid(T)), [build = std::move(build)](const ClassValue& instance, const TypeMap& map) {
+                return std::any(build(instance, map));
+              }});
   }
 
   bool Accepts(std::string_view className) const { return entries_.find(className) != entries_.end(); }

@@ -55,13 +55,13 @@ std::vector<uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config) {
   StringPool texts;
   TextListWriter textLists;
   ListWriter entryLists(kABBaseClass);
-  auto entryLayout = std::make_shared<const ClassLayout>(ClassLayout{
-      std::string(kABBaseClass),
-      std::string(kHostLibrary),
-      {BackingFieldName("Path"), BackingFieldName("Crc"), BackingFieldName("ABName"), BackingFieldName("AssetName"),
-       BackingFieldName("ABDependences")},
-      {MemberType::String(), MemberType::PrimitiveOf(PrimitiveType::UInt32), MemberType::String(), MemberType::String(),
-       MemberType::SystemClass(TextListClass())}});
+  auto entryLayout = std::make_shared<const ClassLayout>(
+      ClassLayout{std::string(kABBaseClass),
+                  std::string(kHostLibrary),
+                  {BackingFieldName("Path"), BackingFieldName("Crc"), BackingFieldName("ABName"),
+                   BackingFieldName("AssetName"), BackingFieldName("ABDependences")},
+                  {MemberType::String(), MemberType::PrimitiveOf(PrimitiveType::UInt32), MemberType::String(),
+                   MemberType::String(), MemberType::SystemClass(TextListClass())}});
   auto rootLayout = std::make_shared<const ClassLayout>(ClassLayout{std::string(kAssetBundleConfigClass),
                                                                     std::string(kHostLibrary),
                                                                     {"ABList"},
@@ -71,9 +71,9 @@ std::vector<uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config) {
     std::vector<ValuePtr> entries;
     entries.reserve(config.ABList->size());
     for (const ABBase& entry : *config.ABList) {
-      entries.push_back(Value::Class(ClassValue(
-          entryLayout, {texts.Text(entry.Path), Value::Of(entry.Crc), texts.Text(entry.ABName),
-                        texts.Text(entry.AssetName), textLists.Make(entry.ABDependences, texts)})));
+      entries.push_back(Value::Class(
+          ClassValue(entryLayout, {texts.Text(entry.Path), Value::Of(entry.Crc), texts.Text(entry.ABName),
+                                   texts.Text(entry.AssetName), textLists.Make(entry.ABDependences, texts)})));
     }
     list = entryLists.Make(std::move(entries));
   }

@@ -45,20 +45,21 @@ std::vector<BadStream> BadStreams() {
                    "unknown record 32 at offset 17", kAfterHeader});
   cases.push_back({"RecordTwo", [] { return StreamBuilder().Header().Byte(2).Int32(1).Text("R").Int32(0).End(); },
                    "record 2 (class without member types) not supported at offset 17", kAfterHeader});
-  cases.push_back({"RecordThree",
-                   [] { return StreamBuilder().Header().Library(2, "L").Byte(3).Int32(1).Text("R").Int32(0).Int32(2).End(); },
-                   "record 3 (class without member types) not supported at offset 24", 24});
+  cases.push_back(
+      {"RecordThree",
+       [] { return StreamBuilder().Header().Library(2, "L").Byte(3).Int32(1).Text("R").Int32(0).Int32(2).End(); },
+       "record 3 (class without member types) not supported at offset 24", 24});
   cases.push_back({"StrayNullAtTopLevel", [] { return StreamBuilder().Header().Null().End(); },
                    "unexpected record 10 at offset 17", kAfterHeader});
-  cases.push_back({"MessageEndInAMember", [] { return RootWithMember().End(); }, "unexpected record 11 at offset 42", 42});
+  cases.push_back(
+      {"MessageEndInAMember", [] { return RootWithMember().End(); }, "unexpected record 11 at offset 42", 42});
   cases.push_back({"NullRunInAMember", [] { return RootWithMember().Byte(13).Byte(2).End(); },
                    "unexpected record 13 at offset 42", 42});
   cases.push_back({"DanglingReference", [] { return RootWithMember().Reference(9).End(); },
                    "dangling reference to object 9 at offset 42", 42});
   cases.push_back({"SelfReference", [] { return RootWithMember().Reference(1).End(); },
                    "cyclic reference to object 1 at offset 42", 42});
-  cases.push_back({"Cycle",
-                   [] { return RootWithMember().Reference(3).Byte(1).Int32(3).Int32(1).Reference(1).End(); },
+  cases.push_back({"Cycle", [] { return RootWithMember().Reference(3).Byte(1).Int32(3).Int32(1).Reference(1).End(); },
                    "cyclic reference to object 1 at offset 56", 56});
   cases.push_back({"DuplicateId", [] { return StreamBuilder().Header().String(1, "x").String(1, "y").End(); },
                    "object 1 defined twice at offset 24", 24});
@@ -66,19 +67,25 @@ std::vector<BadStream> BadStreams() {
                    "object id 0 at offset 17", kAfterHeader});
   cases.push_back({"MissingRoot", [] { return StreamBuilder().Header(5).String(1, "x").End(); },
                    "root object 5 not in the stream at offset 1", 1});
-  cases.push_back({"TextLongerThanTheStream", [] { return StreamBuilder().Header().Byte(6).Int32(1).Byte(100).Byte('x').End(); },
+  cases.push_back({"TextLongerThanTheStream",
+                   [] { return StreamBuilder().Header().Byte(6).Int32(1).Byte(100).Byte('x').End(); },
                    "stream truncated: 100 bytes needed, 2 left at offset 23", 23});
-  cases.push_back({"TextLengthPastFiveBytes",
-                   [] { return StreamBuilder().Header().Byte(6).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F).End(); },
-                   "bad text length at offset 22", 22});
-  cases.push_back({"ArrayLongerThanTheStream", [] { return StreamBuilder().Header().ObjectArray(1, 1000000).Null().End(); },
+  cases.push_back(
+      {"TextLengthPastFiveBytes",
+       [] {
+         return StreamBuilder().Header().Byte(6).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F).End();
+       },
+       "bad text length at offset 22", 22});
+  cases.push_back({"ArrayLongerThanTheStream",
+                   [] { return StreamBuilder().Header().ObjectArray(1, 1000000).Null().End(); },
                    "array length 1000000 exceeds the 2 bytes left at offset 17", kAfterHeader});
   cases.push_back({"NegativeArrayLength", [] { return StreamBuilder().Header().ObjectArray(1, -1).End(); },
                    "negative array length at offset 22", 22});
   cases.push_back({"PrimitiveArrayLongerThanTheStream",
                    [] { return StreamBuilder().Header().Byte(15).Int32(1).Int32(1000).Byte(8).Int32(7).End(); },
                    "array of 1000 Int32 exceeds the 5 bytes left at offset 17", kAfterHeader});
-  cases.push_back({"NullRunPastTheArray", [] { return StreamBuilder().Header().ObjectArray(1, 2).Byte(13).Byte(3).End(); },
+  cases.push_back({"NullRunPastTheArray",
+                   [] { return StreamBuilder().Header().ObjectArray(1, 2).Byte(13).Byte(3).End(); },
                    "null run does not fit the 2 elements left at offset 26", 26});
   cases.push_back({"EmptyNullRun", [] { return StreamBuilder().Header().ObjectArray(1, 2).Byte(13).Byte(0).End(); },
                    "null run does not fit the 2 elements left at offset 26", 26});
@@ -92,12 +99,14 @@ std::vector<BadStream> BadStreams() {
   cases.push_back({"UnknownMemberType",
                    [] { return StreamBuilder().Header().Byte(4).Int32(1).Text("R").Int32(1).Text("m").Byte(8).End(); },
                    "unknown member type 8 at offset 30", 30});
-  cases.push_back({"BadPrimitiveType",
-                   [] { return StreamBuilder().Header().Byte(4).Int32(1).Text("R").Int32(1).Text("m").Byte(0).Byte(4).End(); },
-                   "bad primitive type 4 at offset 31", 31});
-  cases.push_back({"BadArrayRank",
-                   [] { return StreamBuilder().Header().Byte(7).Int32(1).Byte(0).Int32(2).Int32(1).Int32(1).Byte(2).End(); },
-                   "bad array rank 2 at offset 23", 23});
+  cases.push_back(
+      {"BadPrimitiveType",
+       [] { return StreamBuilder().Header().Byte(4).Int32(1).Text("R").Int32(1).Text("m").Byte(0).Byte(4).End(); },
+       "bad primitive type 4 at offset 31", 31});
+  cases.push_back(
+      {"BadArrayRank",
+       [] { return StreamBuilder().Header().Byte(7).Int32(1).Byte(0).Int32(2).Int32(1).Int32(1).Byte(2).End(); },
+       "bad array rank 2 at offset 23", 23});
   cases.push_back({"InvalidChar",
                    [] { return StreamBuilder().Header().Byte(15).Int32(1).Int32(1).Byte(3).Byte(0xFF).End(); },
                    "invalid UTF-8 in a char at offset 27", 27});
@@ -192,8 +201,15 @@ TEST(ReaderEdges, ForwardReferencesResolveToTheSharedObject) {
 
 TEST(ReaderEdges, InvalidUtf8InTextsReadsAsReplacementCharacters) {
   StreamBuilder s;
-  s.Header().String(1, std::string("a\xFF" "b\xE4\xB8" "c")).End();
-  EXPECT_EQ(Reader::Read(s.Bytes())->AsString(), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+  s.Header()
+      .String(1, std::string("a\xFF"
+                             "b\xE4\xB8"
+                             "c"))
+      .End();
+  EXPECT_EQ(Reader::Read(s.Bytes())->AsString(),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD"
+            "c");
 }
 
 TEST(ReaderEdges, BytesAfterTheMessageEndAreIgnored) {

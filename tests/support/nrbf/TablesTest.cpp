@@ -51,8 +51,7 @@ TEST(Tables, WritingSharesEqualTextsAndTheEmptyListArray) {
   const ArrayValue& entries = root->AsClass().Field("ABList").AsClass().Field("_items").AsArray();
   auto dependencies = [&](std::size_t i) { return entries.At(i).AsClass().MemberPtr(4); };
   EXPECT_EQ(dependencies(0)->AsClass().MemberPtr(0), dependencies(2)->AsClass().MemberPtr(0));
-  EXPECT_EQ(entries.At(0).AsClass().MemberPtr(2),
-            dependencies(1)->AsClass().Field("_items").AsArray().Elements()[0]);
+  EXPECT_EQ(entries.At(0).AsClass().MemberPtr(2), dependencies(1)->AsClass().Field("_items").AsArray().Elements()[0]);
   EXPECT_EQ(ReadAssetBundleConfig(WriteAssetBundleConfig(config)), config);
 }
 
@@ -63,12 +62,13 @@ TEST(Tables, NullTextsReadAsEmpty) {
   const ClassValue& md5 = root->AsClass();
   const ClassValue& list = md5.MemberValue(1).AsClass();
   const ClassValue& entry = list.Field("_items").AsArray().At(0).AsClass();
-  ValuePtr nulledEntry = Value::Class(ClassValue(entry.SharedLayout(), {Value::Null(), entry.MemberPtr(1), entry.MemberPtr(2)}));
+  ValuePtr nulledEntry =
+      Value::Class(ClassValue(entry.SharedLayout(), {Value::Null(), entry.MemberPtr(1), entry.MemberPtr(2)}));
   std::vector<ValuePtr> items = list.Field("_items").AsArray().Elements();
   items[0] = nulledEntry;
-  ValuePtr nulledList = Value::Class(ClassValue(
-      list.SharedLayout(),
-      {Value::Array(ArrayValue(list.Field("_items").AsArray().ElementType(), items)), list.MemberPtr(1), list.MemberPtr(2)}));
+  ValuePtr nulledList = Value::Class(
+      ClassValue(list.SharedLayout(), {Value::Array(ArrayValue(list.Field("_items").AsArray().ElementType(), items)),
+                                       list.MemberPtr(1), list.MemberPtr(2)}));
   ValuePtr nulledRoot = Value::Class(ClassValue(md5.SharedLayout(), {Value::Null(), nulledList}));
   std::optional<ABMD5> read = ReadABMD5(Writer::Write(*nulledRoot));
   ASSERT_TRUE(read.has_value());

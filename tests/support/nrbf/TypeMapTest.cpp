@@ -25,7 +25,9 @@ const std::string kItemList = GenericList::ClassName("Item, Lib");
 
 std::shared_ptr<const ClassLayout> ItemLayout() {
   static const auto layout = std::make_shared<const ClassLayout>(
-      ClassLayout{"Item", "Lib", {BackingFieldName("Name"), "count"},
+      ClassLayout{"Item",
+                  "Lib",
+                  {BackingFieldName("Name"), "count"},
                   {MemberType::String(), MemberType::PrimitiveOf(PrimitiveType::Int32)}});
   return layout;
 }
@@ -40,8 +42,8 @@ ValuePtr ItemList(std::vector<ValuePtr> items) {
 }
 
 ValuePtr BagValue(ValuePtr list) {
-  auto layout = std::make_shared<const ClassLayout>(
-      ClassLayout{"Bag", "Lib", {"items"}, {MemberType::SystemClass(kItemList)}});
+  auto layout =
+      std::make_shared<const ClassLayout>(ClassLayout{"Bag", "Lib", {"items"}, {MemberType::SystemClass(kItemList)}});
   return Value::Class(ClassValue(layout, {std::move(list)}));
 }
 
@@ -113,8 +115,8 @@ TEST(ClassLayout, FindsPropertiesByTheNameInsideTheirAngleBrackets) {
 }
 
 TEST(GenericList, GrowsItsCapacityAsAddingDoes) {
-  for (auto [count, capacity] : std::vector<std::pair<std::size_t, std::size_t>>{
-           {0, 0}, {1, 4}, {4, 4}, {5, 8}, {300, 512}}) {
+  for (auto [count, capacity] :
+       std::vector<std::pair<std::size_t, std::size_t>>{{0, 0}, {1, 4}, {4, 4}, {5, 8}, {300, 512}}) {
     EXPECT_EQ(GenericList::CapacityFor(count), capacity) << count;
   }
 }

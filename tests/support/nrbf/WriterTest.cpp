@@ -117,9 +117,9 @@ ValuePtr EveryFeature() {
                                   ArrayShape::Rectangular, {2, 3}, {}, MemberType::PrimitiveOf(PrimitiveType::Int32)}),
                               Ints({1, 2, 3, 4, 5, 6})->AsArray().Elements())));
   add("offset", MemberType::Object(),
-      Value::Array(ArrayValue(std::make_shared<const ArrayLayout>(ArrayLayout{
-                                  ArrayShape::SingleOffset, {2}, {5}, MemberType::String()}),
-                              {Value::String("five"), Value::Null()})));
+      Value::Array(ArrayValue(
+          std::make_shared<const ArrayLayout>(ArrayLayout{ArrayShape::SingleOffset, {2}, {5}, MemberType::String()}),
+          {Value::String("five"), Value::Null()})));
   add("jagged", MemberType::Object(),
       Value::Array(ArrayValue(std::make_shared<const ArrayLayout>(ArrayLayout{
                                   ArrayShape::Jagged, {2}, {}, MemberType::PrimitiveArrayOf(PrimitiveType::Int32)}),
