@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the two tables share when they are read from values and written as values.
+// What the two tables share when they are read from values and written as values.
 
 #include <memory>
 #include <optional>
