@@ -236,6 +236,10 @@ void LifeCycle::ReleaseComponent(Component& component) {
     behaviour->live_ = false;
     Delist(*behaviour);
     behaviour->StopAllRoutines();
+    if (behaviour->startQueued_) {
+      behaviour->startQueued_ = false;
+      std::erase_if(pendingStarts_, [behaviour](const Ref<Behaviour>& queued) { return queued.Raw() == behaviour; });
+    }
   }
   component.MarkDestroyed();
 }
