@@ -43,7 +43,8 @@ World::World(ClockMode mode) {
 }
 
 World::~World() {
-  lifeCycle_->DestroyAll(objects_->Snapshot());
+  // Destroy callbacks may create objects; those go in the next round.
+  for (int round = 0; round < 8 && objects_->size() > 0; ++round) lifeCycle_->DestroyAll(objects_->Snapshot());
   // Pending resumptions may own coroutine frames whose locals still look at the engine.
   Scheduler::SetCurrent(nullptr);
   scheduler_.reset();

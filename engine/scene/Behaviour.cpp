@@ -18,6 +18,7 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  if (!IsAlive()) detail::ThrowMissingObject(this);
   if (!routine) return {};
   const SceneObject* object = sceneObject().Raw();
   if (!object || !object->activeInHierarchy()) {

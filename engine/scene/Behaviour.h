@@ -36,8 +36,8 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const { return live_; }
 
   // Runs the routine's first step inside the call. On an object that is not active in hierarchy
-  // the start is refused with an engine error and the handle is empty. An exception inside the
-  // routine is logged and ends it.
+  // the start is refused with an engine error and the handle is empty; a destroyed behaviour
+  // raises NullReferenceError. An exception inside the routine is logged and ends it.
   RoutineHandle StartRoutine(Routine routine);
   // A routine of this behaviour; any other handle does nothing.
   void StopRoutine(const RoutineHandle& handle);

@@ -154,9 +154,13 @@ TEST(WorldEndTest, DestroysEveryObjectWithItsCallbacks) {
     auto object = SceneObject::Create("A");
     object->AddComponent<DestructionOrder>(&events);
     Object::DontDestroyOnLoad(object);
+    // One made by a destroy callback at the end goes too.
+    object->AddComponent<RecordingBehaviour>(nullptr)->actions["OnDestroy"] = [&] {
+      SceneObject::Create("Late")->AddComponent<DestructionOrder>(&events);
+    };
     EXPECT_THROW(engine::World second, support::lang::InvalidOperationError) << "one world at a time";
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"OnDestroy", "destructor"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"OnDestroy", "destructor", "OnDestroy", "destructor"}));
   EXPECT_EQ(engine::World::Current(), nullptr);
 }
 
