@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -26,13 +27,15 @@ class LocalPrefsTool {
   static std::string GetStr(const std::string& valueName, const std::string& defaultvalue = "");
   static void SetStr(const std::string& valueName, const std::string& valuestr);
 
-  // Texts are stored as they are; anything else as indented JSON. A failure is logged and stores
+  // Texts (also literals and views) are stored as they are; anything else as indented JSON. A failure is logged and stores
   // nothing.
   template <class T>
   static void SetData(const std::string& valueName, const T& valuedata) {
     try {
       if constexpr (std::is_same_v<T, std::string>) {
         SetStr(valueName, valuedata);
+      } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        SetStr(valueName, TextOf(valuedata));
       } else {
         const nlohmann::json json = valuedata;
         SetStr(valueName, json.dump(2));
@@ -54,6 +57,16 @@ class LocalPrefsTool {
 
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+
+ private:
+  // Literals and views are texts too; a null C string stores the empty text.
+  template <class T>
+  static std::string TextOf(const T& text) {
+    if constexpr (std::is_pointer_v<T>) {
+      if (text == nullptr) return {};
+    }
+    return std::string(std::string_view(text));
+  }
 };
 
 }  // namespace BrimelFrame::Tool

@@ -70,6 +70,10 @@ TEST_F(LocalPrefsToolTest, RecordsRoundTripAsIndentedJson) {
 
   LocalPrefsTool::SetData<std::string>("raw", "plain text");
   EXPECT_EQ(engine::PlayerPrefs::GetString("raw"), "plain text");
+  LocalPrefsTool::SetData("literal", "as is");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("literal"), "as is");
+  LocalPrefsTool::SetData("null", static_cast<const char*>(nullptr));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("null", "unset"), "");
 }
 
 TEST_F(LocalPrefsToolTest, AMissingRecordStoresTheDefault) {
