@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "framework/architecture/IObjectFactory.h"
@@ -12,12 +11,12 @@ namespace BrimelFrame {
 template <class T>
 class CustomObjectFactroy : public IObjectFactory<T> {
  public:
-  using FactoryMethod = std::function<std::shared_ptr<T>()>;
+  using FactoryMethod = std::function<PoolHandle<T>()>;
 
   explicit CustomObjectFactroy(FactoryMethod factroyMethod) : mFactroyMethod(std::move(factroyMethod)) {}
 
   // A missing factory method raises NullReferenceError, as calling a null delegate does.
-  std::shared_ptr<T> Create() override {
+  PoolHandle<T> Create() override {
     if (!mFactroyMethod)
       throw support::lang::NullReferenceError("Object reference not set to an instance of an object.");
     return mFactroyMethod();

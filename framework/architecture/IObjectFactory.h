@@ -1,7 +1,7 @@
 #pragma once
-// Makes the objects of a pool. Pooled objects are shared references, so identity survives the pool.
+// Makes the objects of a pool, as the handles the pool keeps (PoolHandle.h).
 
-#include <memory>
+#include "framework/pool/PoolHandle.h"
 
 namespace BrimelFrame {
 
@@ -9,7 +9,7 @@ template <class T>
 class IObjectFactory {
  public:
   virtual ~IObjectFactory() = default;
-  virtual std::shared_ptr<T> Create() = 0;
+  virtual PoolHandle<T> Create() = 0;
 };
 
 }  // namespace BrimelFrame

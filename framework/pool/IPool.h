@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "framework/pool/PoolHandle.h"
 
 namespace BrimelFrame {
 
@@ -8,8 +8,8 @@ template <class T>
 class IPool {
  public:
   virtual ~IPool() = default;
-  virtual std::shared_ptr<T> Allocate() = 0;
-  virtual bool Recycle(std::shared_ptr<T> obj) = 0;
+  virtual PoolHandle<T> Allocate() = 0;
+  virtual bool Recycle(PoolHandle<T> obj) = 0;
 };
 
 }  // namespace BrimelFrame

@@ -1,6 +1,6 @@
 #pragma once
 // A pool that remembers what it handed out: free objects on a stack (last recycled on top), objects
-// in use in hand-out order. Objects are shared references, compared by identity.
+// in use in hand-out order, compared by identity.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,8 @@ template <class T>
 class Pool : public IPool<T> {
  public:
   // From the cache, else new from the factory; either way listed as in use. Nothing is reset here.
-  std::shared_ptr<T> Allocate() override {
-    std::shared_ptr<T> obj;
+  PoolHandle<T> Allocate() override {
+    PoolHandle<T> obj;
     if (!mCacheStack.empty()) {
       obj = std::move(mCacheStack.back());
       mCacheStack.pop_back();
@@ -32,8 +32,8 @@ class Pool : public IPool<T> {
   int32_t CatchCount() const { return static_cast<int32_t>(mCacheStack.size()); }
   int32_t UsingCount() const { return static_cast<int32_t>(mUsingStack.size()); }
 
-  std::vector<std::shared_ptr<T>> mCacheStack;
-  std::vector<std::shared_ptr<T>> mUsingStack;
+  std::vector<PoolHandle<T>> mCacheStack;
+  std::vector<PoolHandle<T>> mUsingStack;
 
  protected:
   std::unique_ptr<IObjectFactory<T>> mFactory;

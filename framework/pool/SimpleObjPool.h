@@ -1,6 +1,7 @@
 #pragma once
 // A bounded stack pool with a use counter: at most m_Size objects are kept, the rest dropped.
-// Main thread only.
+// Engine objects need the constructor function; without one Get hands out an empty handle, as
+// constructing a component by itself gives no live object. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/pool/PoolHandle.h"
 #include "support/lang/Format.h"
 #include "support/lang/TypeName.h"
 
@@ -19,8 +21,9 @@ namespace BrimelFrame {
 template <class T>
 class SimpleObjPool {
  public:
-  using ResetAction = std::function<void(const std::shared_ptr<T>&)>;
-  using Constructor = std::function<std::shared_ptr<T>()>;
+  using Handle = PoolHandle<T>;
+  using ResetAction = std::function<void(const Handle&)>;
+  using Constructor = std::function<Handle()>;
 
   explicit SimpleObjPool(int32_t max = 5, ResetAction actionOnReset = nullptr, Constructor ctor = nullptr)
       : m_ctor(std::move(ctor)), m_OnRecycle(std::move(actionOnReset)), m_Size(max) {
@@ -28,14 +31,14 @@ class SimpleObjPool {
   }
 
   // From the stack, else from the constructor function, else T's default constructor.
-  std::shared_ptr<T> Get() {
-    std::shared_ptr<T> item;
+  Handle Get() {
+    Handle item;
     if (!m_Stack.empty()) {
       item = std::move(m_Stack.back());
       m_Stack.pop_back();
     } else if (m_ctor) {
       item = m_ctor();
-    } else {
+    } else if constexpr (!kIsEngineObject<T>) {
       static_assert(std::is_default_constructible_v<T>, "without a constructor function T needs a default one");
       item = std::make_shared<T>();
     }
@@ -43,7 +46,7 @@ class SimpleObjPool {
     return item;
   }
 
-  void Recycle(std::shared_ptr<T> item) {
+  void Recycle(Handle item) {
     if (m_OnRecycle) m_OnRecycle(item);
     if (static_cast<int64_t>(m_Stack.size()) < m_Size) m_Stack.push_back(std::move(item));
     --m_UsedCount;
@@ -58,7 +61,7 @@ class SimpleObjPool {
   }
 
  private:
-  std::vector<std::shared_ptr<T>> m_Stack;
+  std::vector<Handle> m_Stack;
   Constructor m_ctor;
   ResetAction m_OnRecycle;
   int32_t m_Size = 5;

@@ -21,8 +21,9 @@ namespace BrimelFrame {
 template <class T>
 class SimpleObjectPool : public Pool<T> {
  public:
-  using FactoryMethod = std::function<std::shared_ptr<T>()>;
-  using ResetMethod = std::function<void(const std::shared_ptr<T>&)>;
+  using Handle = PoolHandle<T>;
+  using FactoryMethod = std::function<Handle()>;
+  using ResetMethod = std::function<void(const Handle&)>;
 
   static constexpr std::size_t kRecycleStep = 30;
 
@@ -34,7 +35,7 @@ class SimpleObjectPool : public Pool<T> {
 
   // False, with no reset, when the object is cached already. An object the pool never handed out is
   // taken too.
-  bool Recycle(std::shared_ptr<T> obj) override {
+  bool Recycle(Handle obj) override {
     auto& using_ = this->mUsingStack;
     auto inUse = std::find(using_.begin(), using_.end(), obj);
     if (inUse != using_.end()) using_.erase(inUse);
@@ -66,7 +67,7 @@ class SimpleObjectPool : public Pool<T> {
   // Resets and caches the first count objects of the in-use list; they stay listed.
   void MoveFront(std::size_t count) {
     // A copy: a reset method may allocate from or recycle to this pool.
-    std::vector<std::shared_ptr<T>> batch(this->mUsingStack.begin(),
+    std::vector<Handle> batch(this->mUsingStack.begin(),
                                           this->mUsingStack.begin() + static_cast<std::ptrdiff_t>(count));
     for (auto& obj : batch) {
       if (mResetMethod) mResetMethod(obj);
