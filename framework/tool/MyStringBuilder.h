@@ -1,6 +1,6 @@
 #pragma once
 // A reusable text builder: SetStrs replaces the whole content with the given texts joined. Asset
-// paths are built this way without a new string per piece.
+// paths are built this way without a new string for each fragment.
 
 #include <cstddef>
 #include <initializer_list>
