@@ -24,10 +24,21 @@ function(vostre_object_library name)
   set(VOSTRE_OBJECT_LIBRARIES ${VOSTRE_OBJECT_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
 
-# vostre_test(NAME [LIBS ...]): one test program from every .cpp in the calling folder.
+# vostre_test(NAME [LIBS ...]): one test program from every .cpp in the calling folder. A subfolder
+# with a CMakeLists.txt of its own is a test program of its own and is left out here.
 function(vostre_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${nested_lists})
+    get_filename_component(nested ${list} DIRECTORY)
+    foreach(source ${sources})
+      string(FIND "${source}" "${nested}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endforeach()
   if(NOT sources)
     return()
   endif()
