@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,27 +13,41 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// The lines of content, split at CR LF, LF CR, LF or CR, tried in that order at each position.
-std::vector<std::string_view> SplitLines(std::string_view content) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < content.size()) {
-    const char c = content[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
-    }
-    lines.push_back(content.substr(start, i - start));
-    const bool pair = i + 1 < content.size() && (content[i + 1] == '\r' || content[i + 1] == '\n') &&
-                      content[i + 1] != c;
-    i += pair ? 2 : 1;
-    start = i;
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (IsLineBreak(text[i])) return i;
   }
-  lines.push_back(content.substr(start));
-  return lines;
+  return std::string_view::npos;
 }
+
+// The lines of content one after another, split at CR LF, LF CR, LF or CR, tried in that order at
+// each position. After the last break comes one more line, possibly empty.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view content) : content_(content) {}
+
+  bool Next(std::string_view& line) {
+    if (done_) return false;
+    const std::size_t at = FindLineBreak(content_, start_);
+    if (at == std::string_view::npos) {
+      line = content_.substr(start_);
+      done_ = true;
+      return true;
+    }
+    line = content_.substr(start_, at - start_);
+    const char c = content_[at];
+    const bool pair = at + 1 < content_.size() && IsLineBreak(content_[at + 1]) && content_[at + 1] != c;
+    start_ = at + (pair ? 2 : 1);
+    return true;
+  }
+
+ private:
+  std::string_view content_;
+  std::size_t start_ = 0;
+  bool done_ = false;
+};
 
 // The cells of a line: a comma splits when an even number of quotes follows it on the line, which a
 // count from the right gives in one pass.
@@ -64,14 +79,13 @@ std::string_view TrimQuotes(std::string_view cell) {
 std::string UnescapeLineBreaks(std::string_view cell) {
   std::string text;
   text.reserve(cell.size());
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-      text += '\n';
-      ++i;
-    } else {
-      text += cell[i];
-    }
+  std::size_t start = 0;
+  for (std::size_t at = cell.find("\\n"); at != std::string_view::npos; at = cell.find("\\n", start)) {
+    text.append(cell.substr(start, at - start));
+    text += '\n';
+    start = at + 2;
   }
+  text.append(cell.substr(start));
   return text;
 }
 
@@ -84,9 +98,7 @@ bool MayBeFloat(std::string_view text) {
   return i < text.size() && (IsDigit(text[i]) || text[i] == '.');
 }
 
-CSVValue TypedCell(std::string_view raw) {
-  const std::string_view trimmed = TrimQuotes(raw);
-  std::string text = trimmed.find("\\n") == std::string_view::npos ? std::string(trimmed) : UnescapeLineBreaks(trimmed);
+CSVValue TypedText(std::string text) {
   if (const auto integer = support::lang::TryParseInt(text)) return *integer;
   if (MayBeFloat(text)) {
     if (const auto number = support::lang::TryParseFloat(text)) return *number;
@@ -94,21 +106,37 @@ CSVValue TypedCell(std::string_view raw) {
   return text;
 }
 
+CSVValue TypedCell(std::string_view raw) {
+  const std::string_view trimmed = TrimQuotes(raw);
+  if (trimmed.find("\\n") != std::string_view::npos) return TypedText(UnescapeLineBreaks(trimmed));
+  if (const auto integer = support::lang::TryParseInt(trimmed)) return *integer;
+  if (MayBeFloat(trimmed)) {
+    if (const auto number = support::lang::TryParseFloat(trimmed)) return *number;
+  }
+  return std::string(trimmed);
+}
+
 // Where each column's cell goes in a row: a repeated column name shares the slot of its first
-// occurrence, so its last cell wins in that place.
+// occurrence, so its last cell wins in that place. The slots are the distinct names in the order they
+// first appear, so a row with fewer cells fills a prefix of them.
 struct ColumnSlots {
+  std::shared_ptr<CSVRow::Columns> distinct = std::make_shared<CSVRow::Columns>();
   std::vector<std::size_t> slotOf;       // per column
   std::vector<std::size_t> slotsBefore;  // number of distinct names among the first j columns
 
-  explicit ColumnSlots(const std::vector<std::string>& header) {
+  explicit ColumnSlots(const std::vector<std::string_view>& header) {
     slotOf.resize(header.size());
     slotsBefore.push_back(0);
-    std::size_t distinct = 0;
     for (std::size_t j = 0; j < header.size(); ++j) {
       const auto first = std::find(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(j), header[j]);
       const auto firstIndex = static_cast<std::size_t>(first - header.begin());
-      slotOf[j] = firstIndex == j ? distinct++ : slotOf[firstIndex];
-      slotsBefore.push_back(distinct);
+      if (firstIndex == j) {
+        slotOf[j] = distinct->size();
+        distinct->emplace_back(header[j]);
+      } else {
+        slotOf[j] = slotOf[firstIndex];
+      }
+      slotsBefore.push_back(distinct->size());
     }
   }
 };
@@ -117,27 +145,27 @@ struct ColumnSlots {
 
 CSVObject CSVReader::Read(std::string_view content) {
   CSVObject result;
-  const std::vector<std::string_view> lines = SplitLines(content);
-  if (lines.size() < 2) return result;
+  if (FindLineBreak(content, 0) == std::string_view::npos) return result;  // fewer than two lines
 
+  LineReader lines(content);
+  std::string_view line;
   std::vector<std::string_view> cells;
   std::vector<std::size_t> commas;
-  SplitCells(lines[0], cells, commas);
-  const std::vector<std::string> header(cells.begin(), cells.end());
-  const ColumnSlots slots(header);
+  lines.Next(line);
+  SplitCells(line, cells, commas);
+  const ColumnSlots slots(cells);
+  const std::size_t columnCount = cells.size();
+  const std::shared_ptr<const CSVRow::Columns> columns = slots.distinct;
 
   std::vector<CSVRow> rows;
-  for (std::size_t l = 1; l < lines.size(); ++l) {
-    SplitCells(lines[l], cells, commas);
+  rows.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')));
+  while (lines.Next(line)) {
+    SplitCells(line, cells, commas);
     if (cells.empty() || cells[0].empty()) continue;
-    const std::size_t used = std::min(header.size(), cells.size());
-    std::vector<CSVRow::Cell> rowCells(slots.slotsBefore[used]);
-    for (std::size_t j = 0; j < used; ++j) {
-      CSVRow::Cell& cell = rowCells[slots.slotOf[j]];
-      if (cell.first.empty()) cell.first = header[j];
-      cell.second = TypedCell(cells[j]);
-    }
-    rows.push_back(CSVRow(std::move(rowCells)));
+    const std::size_t used = std::min(columnCount, cells.size());
+    std::vector<CSVValue> values(slots.slotsBefore[used]);
+    for (std::size_t j = 0; j < used; ++j) values[slots.slotOf[j]] = TypedCell(cells[j]);
+    rows.push_back(CSVRow(columns, std::move(values)));
   }
   const std::size_t count = rows.size();
   result.SetDictionary(std::move(rows));

@@ -8,8 +8,8 @@ std::string CSVValueText(const CSVValue& value) {
 }
 
 const CSVValue* CSVRow::Find(std::string_view column) const {
-  for (const Cell& cell : cells_) {
-    if (cell.first == column) return &cell.second;
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    if ((*columns_)[i] == column) return &values_[i];
   }
   return nullptr;
 }
@@ -20,11 +20,20 @@ const CSVValue& CSVRow::at(std::string_view column) const {
 }
 
 void CSVRow::Set(std::string column, CSVValue value) {
-  for (Cell& cell : cells_) {
-    if (cell.first == column) {
-      cell.second = std::move(value);
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    if ((*columns_)[i] == column) {
+      values_[i] = std::move(value);
       return;
     }
   }
-  cells_.emplace_back(std::move(column), std::move(value));
+  // A new column: the shared list serves when it names that column next; otherwise the row takes a
+  // list of its own.
+  const std::size_t next = values_.size();
+  if (!columns_ || columns_->size() <= next || (*columns_)[next] != column) {
+    auto own = std::make_shared<Columns>();
+    if (columns_) own->assign(columns_->begin(), columns_->begin() + static_cast<std::ptrdiff_t>(next));
+    own->push_back(std::move(column));
+    columns_ = std::move(own);
+  }
+  values_.push_back(std::move(value));
 }
