@@ -6,11 +6,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/MathTool.h"
 #include "framework/tool/TextFile.h"
-#include "framework/tool/ToolClock.h"
+#include "framework/tool/WallClockReading.h"
 #include "support/lang/ToText.h"
 
 namespace BrimelFrame::Tool {
@@ -94,13 +95,13 @@ void MathTool::ResetCachedUUID() { CachedUUID().clear(); }
 
 int64_t MathTool::TimeStamp() {
   // Local now minus the epoch taken as local time and converted to UTC: the offset counts twice.
-  const WallClockReading now = ToolClock::Now();
+  const WallClockReading now = WallClockReading::Now();
   return now.LocalMilliseconds() + int64_t{now.utcOffsetSeconds} * 1000;
 }
 
 int64_t MathTool::TimeSnampDevide(int64_t devidemom) {
   if (devidemom == 0) return 0;
-  const TimeOfDay utc = ToolClock::Now().Utc();
+  const TimeOfDay utc = WallClockReading::Now().Utc();
   return (int64_t{utc.hour} * 3600 + utc.minute * 60 + utc.second) / devidemom;
 }
 
@@ -161,7 +162,7 @@ std::string MathTool::NumToChinese(std::string_view digits) {
 }
 
 void MathTool::CalculateTime(int32_t index, float& timer) {
-  const float now = ToolClock::RealtimeSinceStartup();
+  const float now = engine::Time::realtimeSinceStartup();
   MyDebuger::LogWarningFormat("calculate count {0} time {1} ", index, now - timer);
   timer = now;
 }

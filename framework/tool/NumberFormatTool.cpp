@@ -1,6 +1,6 @@
 #include "framework/tool/NumberFormatTool.h"
 
-#include "framework/tool/ToolClock.h"
+#include "framework/tool/WallClockReading.h"
 #include "support/lang/Format.h"
 
 namespace BrimelFrame::Tool {
@@ -13,7 +13,7 @@ std::string TwoDigits(int32_t value) { return value < 10 ? "0" + std::to_string(
 
 std::vector<std::string> NumberFormatTool::StringNowDateTimeSubtract(bool addhours, bool addminutes,
                                                                       bool addsecond) {
-  const TimeOfDay utc = ToolClock::Now().Utc();
+  const TimeOfDay utc = WallClockReading::Now().Utc();
   int32_t hours = 24 - utc.hour;
   int32_t minutes = -utc.minute;
   int32_t seconds = -utc.second;
@@ -37,7 +37,7 @@ std::vector<std::string> NumberFormatTool::StringNowDateTimeSubtract(bool addhou
 }
 
 std::vector<std::string> NumberFormatTool::StringNowDateTimeSubtract2() {
-  const TimeOfDay local = ToolClock::Now().Local();  // one reading, so the fields cannot straddle a second
+  const TimeOfDay local = WallClockReading::Now().Local();  // one reading, so the fields cannot straddle a second
   return {support::lang::Format("{0:00}", 23 - local.hour), support::lang::Format("{0:00}", 59 - local.minute),
           support::lang::Format("{0:00}", 59 - local.second)};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One reading of the wall clock: the UTC instant and the local offset in force at that instant, so
-// the local and the UTC time of one reading always agree.
+// One reading of the engine's wall clock: the UTC instant and the local offset, so the local and the
+// UTC time of one reading always agree.
 
 #include <cstdint>
 
@@ -15,6 +15,9 @@ struct TimeOfDay {
 struct WallClockReading {
   int64_t unixMilliseconds = 0;
   int32_t utcOffsetSeconds = 0;
+
+  // The engine's wall clock now (engine::Time).
+  static WallClockReading Now();
 
   int64_t LocalMilliseconds() const { return unixMilliseconds + int64_t{utcOffsetSeconds} * 1000; }
   TimeOfDay Utc() const { return TimeOfDayAt(unixMilliseconds); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -10,16 +11,14 @@
 #include "engine/app/Application.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/MathTool.h"
-#include "framework/tool/ToolClock.h"
 #include "support/lang/Exceptions.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/TempFolder.h"
+#include "tests/fixtures/TestWorld.h"
 
 namespace {
 
 using BrimelFrame::Tool::MathTool;
-using BrimelFrame::Tool::ToolClock;
-using BrimelFrame::Tool::WallClockReading;
 
 bool IsDeviceId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
 
@@ -75,13 +74,12 @@ TEST_F(DeviceIdTest, AFailedWriteIsLoggedAndTheNewIdStillReturned) {
 
 class MathToolClockTest : public ::testing::Test {
  protected:
-  ~MathToolClockTest() override {
-    ToolClock::SetWallClock(nullptr);
-    ToolClock::SetRealtime(nullptr);
-  }
   void SetClock(int64_t unixMilliseconds, int32_t offsetSeconds) {
-    ToolClock::SetWallClock([=] { return WallClockReading{unixMilliseconds, offsetSeconds}; });
+    test.world.clock().SetWallClock(std::chrono::system_clock::time_point(std::chrono::milliseconds(unixMilliseconds)));
+    test.world.clock().SetUtcOffset(std::chrono::seconds(offsetSeconds));
   }
+
+  vostre::test::TestWorld test;
 };
 
 TEST_F(MathToolClockTest, TimeStampCountsTheLocalOffsetTwice) {
@@ -102,11 +100,11 @@ TEST_F(MathToolClockTest, SecondsOfTheUtcDayDivided) {
 
 TEST_F(MathToolClockTest, CalculateTimeLogsTheRealTimeSinceTheTimer) {
   MyDebuger::InitLogger();
-  vostre::test::CapturedLog log;
-  ToolClock::SetRealtime([] { return 4.0f; });
+  test.world.clock().SetRealtimeSinceStartup(4.0);
   float timer = 1.5f;
   MathTool::CalculateTime(3, timer);
-  EXPECT_EQ(log->Texts(engine::LogChannel::Warning), std::vector<std::string>{"[MyLog]calculate count 3 time 2.5 "});
+  EXPECT_EQ(test.log->Texts(engine::LogChannel::Warning),
+            std::vector<std::string>{"[MyLog]calculate count 3 time 2.5 "});
   EXPECT_EQ(timer, 4.0f);
 }
 

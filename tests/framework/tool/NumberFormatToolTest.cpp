@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "framework/tool/ToolClock.h"
+#include "tests/fixtures/TestWorld.h"
 
 namespace {
 
 using BrimelFrame::Tool::NumberFormatTool;
-using BrimelFrame::Tool::ToolClock;
-using BrimelFrame::Tool::WallClockReading;
 
 struct NumberCase {
   int64_t value;
@@ -84,14 +83,15 @@ TEST(NumberFormatToolTest, DurationsUseTwoDigitFieldsWithoutWrapping) {
 
 class NumberFormatClockTest : public ::testing::Test {
  protected:
-  ~NumberFormatClockTest() override { ToolClock::SetWallClock(nullptr); }
-
-  // Sets the clock to hh:mm:ss UTC on some day, with the given local offset.
+  // Sets the world's clock to hh:mm:ss UTC on some day, with the given local offset.
   void SetUtc(int hour, int minute, int second, int offsetSeconds = 0) {
     const int64_t day = 20000LL * 86'400'000;
-    const WallClockReading reading{day + ((hour * 60LL + minute) * 60 + second) * 1000 + 250, offsetSeconds};
-    ToolClock::SetWallClock([reading] { return reading; });
+    const std::chrono::milliseconds sinceEpoch(day + ((hour * 60LL + minute) * 60 + second) * 1000 + 250);
+    test.world.clock().SetWallClock(std::chrono::system_clock::time_point(sinceEpoch));
+    test.world.clock().SetUtcOffset(std::chrono::seconds(offsetSeconds));
   }
+
+  vostre::test::TestWorld test;
 };
 
 TEST_F(NumberFormatClockTest, TimeLeftUntilUtcMidnight) {
@@ -114,15 +114,11 @@ TEST_F(NumberFormatClockTest, TimeLeftUntilUtcMidnight) {
   EXPECT_EQ(NumberFormatTool::StringNowDateTimeSubtract(true, false, true), (std::vector<std::string>{"13", "30"}));
 }
 
-TEST_F(NumberFormatClockTest, TimeLeftUntilLocalEndOfDayReadsTheClockOnce) {
-  int reads = 0;
-  ToolClock::SetWallClock([&reads] {
-    ++reads;
-    // 02:20:30 UTC is 10:20:30 at UTC+8.
-    return WallClockReading{((2 * 60LL + 20) * 60 + 30) * 1000, 8 * 3600};
-  });
+TEST_F(NumberFormatClockTest, TimeLeftUntilLocalEndOfDay) {
+  SetUtc(2, 20, 30, 8 * 3600);  // 10:20:30 local
   EXPECT_EQ(NumberFormatTool::StringNowDateTimeSubtract2(), (std::vector<std::string>{"13", "39", "29"}));
-  EXPECT_EQ(reads, 1);
+  SetUtc(23, 0, 0, -3600);  // 22:00:00 local
+  EXPECT_EQ(NumberFormatTool::StringNowDateTimeSubtract2(), (std::vector<std::string>{"01", "59", "59"}));
 }
 
 }  // namespace
