@@ -40,6 +40,20 @@ std::optional<Segment> MirroredSegment(const std::vector<BezierNode>& nodes, int
 
 }  // namespace
 
+std::shared_ptr<BezierData> BezierData::CreateWithNodeObjects(const std::vector<engine::Ref<BezierNodeObject>>& nodeObjects) {
+  auto data = std::make_shared<BezierData>();
+  data->SetBezierNode(nodeObjects);
+  return data;
+}
+
+void BezierData::SetBezierNode(const std::vector<engine::Ref<BezierNodeObject>>& nodeObjects) {
+  bezierNodes.clear();
+  for (const engine::Ref<BezierNodeObject>& node : nodeObjects) {
+    if (node->BezierOffset1()) bezierNodes.push_back(node->GetBezierNode1());
+    if (node->BezierOffset2()) bezierNodes.push_back(node->GetBezierNode2());
+  }
+}
+
 std::optional<std::vector<Vector3>> BezierData::GetBezierDatas(int32_t region) const {
   if (region < 0 || !HasEntry(bezierNodes, 2 * int64_t{region} + 1)) return std::nullopt;
   const BezierNode& from = bezierNodes[2 * static_cast<std::size_t>(region)];

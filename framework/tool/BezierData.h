@@ -10,12 +10,15 @@
 // samples, 1 the segment's start only.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/core/Ref.h"
 #include "framework/tool/BezierNode.h"
+#include "framework/tool/BezierNodeObject.h"
 
 namespace BrimelFrame::Tool {
 
@@ -26,6 +29,12 @@ class BezierData {
   std::string DataName;
   std::vector<BezierNode> bezierNodes;
   int32_t accuracy = kDefaultAccuracy;
+
+  // A new path with the default accuracy and the handle pairs of the node objects.
+  static std::shared_ptr<BezierData> CreateWithNodeObjects(const std::vector<engine::Ref<BezierNodeObject>>& nodeObjects);
+  // Replaces the nodes with one entry per handle of each node object, in order (handle-pair layout).
+  // A missing node object raises NullReferenceError.
+  void SetBezierNode(const std::vector<engine::Ref<BezierNodeObject>>& nodeObjects);
 
   // accuracy samples of segment region in the handle-pair layout, t = i / (accuracy - 1); nullopt when
   // the segment is missing.
