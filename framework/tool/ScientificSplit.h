@@ -15,7 +15,7 @@ struct ScientificSplit {
 
   static ScientificSplit Of(uint64_t magnitude);
 
-  // The rounded value times 10^power, truncated (power may be negative).
+  // The rounded value times 10^power, truncated; power is negative or small enough for 64 bits.
   uint64_t ScaledValue(int32_t power) const;
 };
 
