@@ -3,16 +3,13 @@
 // and renamed into place, so a crash leaves the old file or the new one, never half of one.
 // Failures raise TextFileError with the path and the system's reason.
 
-#include <stdexcept>
+#include "engine/core/IOError.h"
 #include <string>
 #include <string_view>
 
 namespace BrimelFrame::Tool {
 
-class TextFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using TextFileError = engine::IOError;
 
 class TextFile {
  public:
