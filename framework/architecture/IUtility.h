@@ -1,0 +1,10 @@
+#pragma once
+
+namespace BrimelFrame {
+
+class IUtility {
+ public:
+  virtual ~IUtility() = default;
+};
+
+}  // namespace BrimelFrame
