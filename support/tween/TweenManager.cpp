@@ -5,6 +5,9 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseHooks.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace support::tween {
 
@@ -19,12 +22,27 @@ float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delt
 
 TweenManager::~TweenManager() {
   for (auto& tween : tweens_) tween->registered_ = false;
+  if (auto attachment = attachment_.lock()) attachment->world->hooks().Remove(attachment->hookId);
 }
 
 TweenManager& TweenManager::Default() {
   // Never destroyed: tweens held in statics may still be killed during exit.
-  static auto* manager = new TweenManager();
+  static auto* manager = [] {
+    auto* made = new TweenManager();
+    made->attachesItself_ = true;
+    return made;
+  }();
   return *manager;
+}
+
+void TweenManager::DriveFrom(engine::World& world) {
+  if (auto attachment = attachment_.lock(); attachment && attachment->world == &world) return;
+  auto attachment = std::make_shared<Attachment>();
+  attachment->world = &world;
+  attachment->hookId = world.hooks().Add(engine::FramePhase::Tweens, [this, attachment] {
+    Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+  });
+  attachment_ = attachment;
 }
 
 TweenManager::Busy::~Busy() {
@@ -41,6 +59,8 @@ void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
   if (!tween || !tween->active_ || tween->nested_ || tween->registered_) return;
   tween->registered_ = true;
   tweens_.push_back(tween);
+  if (attachesItself_ && attachment_.expired() && engine::World::Current() != nullptr)
+    DriveFrom(*engine::World::Current());
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {

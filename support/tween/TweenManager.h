@@ -5,14 +5,21 @@
 // after the update that finds them; an exception from a tween (a callback, a setter) is written to
 // the engine's error log and kills that tween silently. A tween belongs to one manager.
 //
-// Default() is the process-wide manager the factory functions register with and the world steps
-// in its tween phase.
+// Default() is the process-wide manager the factory functions register with. It attaches itself
+// to the running world when a tween is added (and to each later world the same way); any manager
+// can be attached by hand with DriveFrom. An attached manager is updated in the world's tween phase
+// with the frame's scaled and unscaled delta, until the world ends.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "support/tween/Tween.h"
+
+namespace engine {
+class World;
+}
 
 namespace support::tween {
 
@@ -27,6 +34,9 @@ class TweenManager {
 
   void Add(const std::shared_ptr<Tween>& tween);
   void Update(float scaledDelta, float unscaledDelta);
+  // Steps this manager in the world's tween phase from the next frame on; once per world.
+  void DriveFrom(engine::World& world);
+  bool IsDriven() const { return !attachment_.expired(); }
 
   // Kill the top-level tweens of a target, or all of them; completing first when asked. Tweens
   // made by their callbacks survive. Returns how many were killed.
@@ -54,6 +64,12 @@ class TweenManager {
     TweenManager& manager_;
   };
 
+  // Lives in the world's tween-phase hook, so it ends with the world.
+  struct Attachment {
+    engine::World* world = nullptr;
+    int32_t hookId = 0;
+  };
+
   template <class Match>
   int KillMatching(Match match, bool complete);
   void Compact();
@@ -62,6 +78,8 @@ class TweenManager {
   int busy_ = 0;
   bool dirty_ = false;
   bool clearPending_ = false;
+  bool attachesItself_ = false;
+  std::weak_ptr<Attachment> attachment_;
 };
 
 }  // namespace support::tween
