@@ -1,4 +1,4 @@
-// Running tweens allocate nothing per frame: every allocation happens when a tween is made.
+// Tweens allocate nothing once made: not at start-up, not per frame.
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,7 @@ TEST(NoFrameAllocation, RunningTweensSequencesAndVibrations) {
       .AppendInterval(0.125f)
       .SetLoops(-1);
   support::tween::Shake(shaken.Get(), shaken.Set(), 0.5f, Vector3(1, 1, 1))->SetLoops(-1, LoopType::Restart);
-  Step(0.015625f);  // every tween started and took its first step
-
-  vostre::test::AllocationCounter counter;
+  vostre::test::AllocationCounter counter;  // from the first step on: start-up included
   for (int frame = 0; frame < 200; ++frame) Step(0.015625f);
   EXPECT_EQ(counter.Count(), 0);
   EXPECT_GT(updates, 200);
