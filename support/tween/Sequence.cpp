@@ -1,6 +1,7 @@
 #include "support/tween/Sequence.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/lang/Exceptions.h"
 
@@ -100,7 +101,11 @@ void Sequence::Shift(float seconds) {
 }
 
 void Sequence::Startup() {
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+  // Stable insertion sort by start time: steps come almost in order, and it needs no buffer, so a
+  // sequence allocates nothing once made.
+  for (size_t i = 1; i < items_.size(); ++i) {
+    for (size_t j = i; j > 0 && items_[j].start < items_[j - 1].start; --j) std::swap(items_[j], items_[j - 1]);
+  }
 }
 
 float Sequence::EffectiveTime(Point point) const {

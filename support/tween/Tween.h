@@ -70,10 +70,11 @@ class alignas(64) Tween {
   // Jumps to the end of the last loop and fires complete (no other callback); nothing for a tween
   // that loops for ever.
   void Complete();
-  // Jumps to a time of the loop timeline (delay excluded) without callbacks; landing on the end
-  // completes the tween. Pauses it unless andPlay.
+  // Jumps to a time of the loop timeline (delay excluded) without callbacks, except that landing
+  // on the end completes the tween (complete fires). Pauses it unless andPlay.
   void Goto(float position, bool andPlay = false);
-  // With complete: Complete() first (complete fires once). Then the kill callback.
+  // With complete: Complete() first (complete fires once; an endless tween just stops). Then the
+  // kill callback.
   void Kill(bool complete = false);
 
   bool IsActive() const { return active_; }
