@@ -1,0 +1,27 @@
+#pragma once
+// Base of the settings assets: C++ records whose fields are registered in the TypeRegistry and
+// read from JSON content. They are also made at run time with CreateInstance.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class SettingsAsset : public Asset {
+ public:
+  SettingsAsset() = default;
+
+  template <class T>
+  static std::shared_ptr<T> CreateInstance() {
+    static_assert(std::is_base_of_v<SettingsAsset, T>, "settings assets derive from SettingsAsset");
+    return std::make_shared<T>();
+  }
+
+  // The registered name of this object's type; empty when it is not registered.
+  std::string TypeName() const;
+};
+
+}  // namespace engine
