@@ -14,12 +14,6 @@ constexpr const char* kNaN = "NaN";
 constexpr const char* kInfinity = "Infinity";
 constexpr const char* kNegativeInfinity = "-Infinity";
 
-template <class T>
-bool ReadMember(const Json& j, const char* name, T& value, const std::string& path, FieldIssues& issues) {
-  auto it = j.find(name);
-  return it == j.end() || FieldCodec<T>::Read(*it, value, MemberPath(path, name), issues);
-}
-
 bool ExpectObject(const Json& j, const std::string& path, FieldIssues& issues) {
   if (j.is_object()) return true;
   AddIssue(issues, path, "an object", j);
@@ -95,8 +89,8 @@ OrderedJson FloatJson(float value) {
 bool FieldCodec<Color32>::Read(const Json& j, Color32& value, const std::string& path, FieldIssues& issues) {
   if (!detail::ExpectObject(j, path, issues)) return false;
   Color32 read = value;
-  if (!detail::ReadMember(j, "r", read.r, path, issues) || !detail::ReadMember(j, "g", read.g, path, issues) ||
-      !detail::ReadMember(j, "b", read.b, path, issues) || !detail::ReadMember(j, "a", read.a, path, issues)) {
+  if (!ReadMember(j, "r", read.r, issues, path) || !ReadMember(j, "g", read.g, issues, path) ||
+      !ReadMember(j, "b", read.b, issues, path) || !ReadMember(j, "a", read.a, issues, path)) {
     return false;
   }
   value = read;
@@ -112,8 +106,8 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& value, cons
   if (!detail::ExpectObject(j, path, issues)) return false;
   std::vector<Keyframe> keys = value.Keys();
   WrapMode pre = value.PreWrapMode(), post = value.PostWrapMode();
-  if (!detail::ReadMember(j, "keys", keys, path, issues) || !detail::ReadMember(j, "preWrapMode", pre, path, issues) ||
-      !detail::ReadMember(j, "postWrapMode", post, path, issues)) {
+  if (!ReadMember(j, "keys", keys, issues, path) || !ReadMember(j, "preWrapMode", pre, issues, path) ||
+      !ReadMember(j, "postWrapMode", post, issues, path)) {
     return false;
   }
   value.SetKeys(std::move(keys));
@@ -133,7 +127,7 @@ namespace {
 bool ReadColorKey(const Json& j, GradientColorKey& key, const std::string& path, FieldIssues& issues) {
   if (!detail::ExpectObject(j, path, issues)) return false;
   GradientColorKey read = key;
-  if (!detail::ReadMember(j, "color", read.color, path, issues) || !detail::ReadMember(j, "time", read.time, path, issues)) {
+  if (!ReadMember(j, "color", read.color, issues, path) || !ReadMember(j, "time", read.time, issues, path)) {
     return false;
   }
   key = read;
@@ -143,7 +137,7 @@ bool ReadColorKey(const Json& j, GradientColorKey& key, const std::string& path,
 bool ReadAlphaKey(const Json& j, GradientAlphaKey& key, const std::string& path, FieldIssues& issues) {
   if (!detail::ExpectObject(j, path, issues)) return false;
   GradientAlphaKey read = key;
-  if (!detail::ReadMember(j, "alpha", read.alpha, path, issues) || !detail::ReadMember(j, "time", read.time, path, issues)) {
+  if (!ReadMember(j, "alpha", read.alpha, issues, path) || !ReadMember(j, "time", read.time, issues, path)) {
     return false;
   }
   key = read;
@@ -177,7 +171,7 @@ bool FieldCodec<Gradient>::Read(const Json& j, Gradient& value, const std::strin
   GradientMode mode = value.Mode();
   if (!ReadKeys(j, "colorKeys", colorKeys, ReadColorKey, path, issues) ||
       !ReadKeys(j, "alphaKeys", alphaKeys, ReadAlphaKey, path, issues) ||
-      !detail::ReadMember(j, "mode", mode, path, issues)) {
+      !ReadMember(j, "mode", mode, issues, path)) {
     return false;
   }
   value.SetKeys(std::move(colorKeys), std::move(alphaKeys));

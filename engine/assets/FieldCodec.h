@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -198,6 +199,36 @@ struct FieldCodec<std::vector<T>> {
   }
   static std::string TypeName() { return "list<" + FieldCodec<T>::TypeName() + ">"; }
 };
+
+// A JSON object of named values (material properties and the like), in key order.
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+  static bool Read(const Json& j, std::map<std::string, T>& value, const std::string& path, FieldIssues& issues) {
+    if (!j.is_object()) {
+      detail::AddIssue(issues, path, "an object", j);
+      return false;
+    }
+    std::map<std::string, T> items;
+    for (const auto& [key, item] : j.items()) {
+      if (!FieldCodec<T>::Read(item, items[key], detail::MemberPath(path, key), issues)) return false;
+    }
+    value = std::move(items);
+    return true;
+  }
+  static OrderedJson Write(const std::map<std::string, T>& value) {
+    OrderedJson out = OrderedJson::object();
+    for (const auto& [key, item] : value) out[key] = FieldCodec<T>::Write(item);
+    return out;
+  }
+  static std::string TypeName() { return "map<" + FieldCodec<T>::TypeName() + ">"; }
+};
+
+// Reads the member key of the object j when it is there; false when it is there and does not read.
+template <class T>
+bool ReadMember(const Json& j, const char* key, T& value, FieldIssues& issues, const std::string& path = {}) {
+  auto it = j.find(key);
+  return it == j.end() || FieldCodec<T>::Read(*it, value, detail::MemberPath(path, key), issues);
+}
 
 template <class T>
 struct FieldCodec<std::optional<T>> {
