@@ -25,7 +25,7 @@ const char* UsageText() {
          "\n"
          "commands:\n"
          "  run [--frames N] [--seconds S] [--data DIR]\n"
-         "      start the engine world and run the start-up scene on the real clock at 60 frames a\n"
+         "      start a headless engine world and run a demo scene on the real clock at 60 frames a\n"
          "      second, for N frames (default 120) or S seconds; DIR is the persistent-data folder\n";
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "tests/fixtures/CapturedLog.h"
+#include "tests/fixtures/TestWorld.h"
 
 namespace {
 
@@ -97,6 +97,23 @@ TEST_F(MyDebugerTest, TheContextObjectReachesTheEngineLog) {
   MyDebuger::LogErrorFormat(&thing, "c{0}", 1);
   for (const auto& entry : log->Entries()) EXPECT_EQ(entry.contextId, thing.GetInstanceID());
   EXPECT_EQ(log->Texts(), (Texts{"[MyLog]a", "[MyLog]b", "[MyLog]c1"}));
+}
+
+TEST(MyDebugerTime, PairsOfCallsWriteTheRealTimeBetweenThemEvenAtNoLog) {
+  vostre::test::TestWorld t;
+  auto at = [&](double seconds) { t.world.clock().SetRealtimeSinceStartup(seconds); };
+  at(1.0);
+  MyDebuger::LogTime("a");
+  at(2.0);
+  MyDebuger::LogTime("b");
+  at(3.5);
+  MyDebuger::LogTime("a");
+  at(4.0);
+  MyDebuger::LogTime("a");  // starts a new measurement
+  at(4.25);
+  MyDebuger::LogTime("b");
+  EXPECT_EQ(MyDebuger::Level(), LogLevel::NoLog);
+  EXPECT_EQ(t.log->Texts(LogChannel::Info), (Texts{"[LogTime] a take time 2.5", "[LogTime] b take time 2.25"}));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// A file could not be opened, read or written; the text names the file and the reason.
+
+#include "support/lang/Exceptions.h"
+
+namespace BrimelFrame::ABFrame {
+
+class IOError : public support::lang::Exception {
+ public:
+  using support::lang::Exception::Exception;
+};
+
+}  // namespace BrimelFrame::ABFrame

@@ -1,0 +1,78 @@
+// Reading bundle catalogues: the platform's 300-entry stream, and a 100,000-entry one written by our
+// writer, read from a file and mapped to records, against reading the same file's bytes alone.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/nrbf/tables/AssetBundleConfig.h"
+
+namespace {
+
+using support::nrbf::tables::ABBase;
+using support::nrbf::tables::AssetBundleConfig;
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path LargeFixture() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/nrbf/catalogue-large.bytes";
+}
+
+// A catalogue as a content build makes it: a few shared dependency names, distinct paths.
+const std::filesystem::path& HundredThousandEntries() {
+  static const std::filesystem::path path = [] {
+    AssetBundleConfig config;
+    config.ABList.emplace();
+    for (uint32_t i = 0; i < 100000; ++i) {
+      std::string n = std::to_string(i);
+      config.ABList->push_back(ABBase{"Assets/Prefabs/Battle/Enemy_" + n + ".prefab", i * 2654435761u,
+                                      "battle_" + std::to_string(i % 97), "Enemy_" + n,
+                                      std::vector<std::string>{"battle_common", "fx_" + std::to_string(i % 5)}});
+    }
+    auto bytes = support::nrbf::tables::WriteAssetBundleConfig(config);
+    auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file;
+  }();
+  return path;
+}
+
+void ReadCatalogue(benchmark::State& state, const std::filesystem::path& path, bool parse) {
+  std::size_t bytes = 0;
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    std::vector<uint8_t> data = ReadFile(path);
+    bytes += data.size();
+    if (parse) {
+      auto config = support::nrbf::tables::ReadAssetBundleConfig(data);
+      entries += config->ABList->size();
+      benchmark::DoNotOptimize(config);
+    }
+    benchmark::DoNotOptimize(data);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  if (parse) state.SetItemsProcessed(static_cast<int64_t>(entries));
+}
+
+void BM_CatalogueLarge_FileBytes(benchmark::State& state) { ReadCatalogue(state, LargeFixture(), false); }
+void BM_CatalogueLarge_Read(benchmark::State& state) { ReadCatalogue(state, LargeFixture(), true); }
+void BM_Catalogue100k_FileBytes(benchmark::State& state) { ReadCatalogue(state, HundredThousandEntries(), false); }
+void BM_Catalogue100k_Read(benchmark::State& state) { ReadCatalogue(state, HundredThousandEntries(), true); }
+
+BENCHMARK(BM_CatalogueLarge_FileBytes);
+BENCHMARK(BM_CatalogueLarge_Read);
+BENCHMARK(BM_Catalogue100k_FileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Catalogue100k_Read)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,133 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSet.h"
+#include "support/lang/Exceptions.h"
+
+namespace engine {
+namespace {
+
+World& RunningWorld() {
+  World* world = World::Current();
+  if (!world) throw support::lang::InvalidOperationError("no world is running");
+  return *world;
+}
+
+// The object at the end of a path of names below a root, if every step matches.
+SceneObject* FollowPath(SceneObject& root, std::string_view rest) {
+  if (rest.empty()) return &root;
+  Ref<Transform> found = root.transform()->Find(rest);
+  return found ? found->sceneObject().Raw() : nullptr;
+}
+
+}  // namespace
+
+Ref<SceneObject> SceneObject::Create(std::string name) {
+  World& world = RunningWorld();
+  std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
+  auto transform = std::make_shared<Transform>();
+  transform->sceneObject_ = Ref<SceneObject>(object);
+  transform->Object::SetName(object->GetName());
+  object->transform_ = Ref<Transform>(transform);
+  object->components_.push_back(std::move(transform));
+  object->scene_ = world.scenes().target();
+  object->scene_->roots_.push_back(object.get());
+  object->activeInHierarchy_ = object->scene_->activated_;
+  Ref<SceneObject> ref(object);
+  world.objects().Add(std::move(object));
+  return ref;
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
+  World* world = World::Current();
+  if (!world || nameOrPath.empty()) return {};
+  SceneObject* found = nullptr;
+  if (nameOrPath.find('/') == std::string_view::npos) {
+    world->objects().ForEach([&](SceneObject& object) {
+      if (!object.IsAlive() || !object.activeInHierarchy_ || object.GetName() != nameOrPath) return false;
+      found = &object;
+      return true;
+    });
+  } else {
+    if (nameOrPath.front() == '/') nameOrPath.remove_prefix(1);
+    const auto slash = nameOrPath.find('/');
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+    world->objects().ForEach([&](SceneObject& object) {
+      if (!object.IsAlive() || object.parentObject() || object.GetName() != rootName) return false;
+      SceneObject* end = FollowPath(object, rest);
+      if (!end || !end->activeInHierarchy_) return false;
+      found = end;
+      return true;
+    });
+  }
+  return found ? Ref<SceneObject>(found) : Ref<SceneObject>();
+}
+
+void SceneObject::SetActive(bool value, CallbackFailure onFailure) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  if (!IsAlive()) return;
+  LifeCycle::Current().HierarchyChanged(*this, onFailure);
+}
+
+void SceneObject::SetName(std::string name) {
+  Object::SetName(std::move(name));
+  for (const auto& component : components_) component->Object::SetName(GetName());
+}
+
+bool SceneObject::AttachComponent(std::shared_ptr<Component> component, uint8_t callbacks) {
+  if (!component) return false;
+  if (!IsAlive()) detail::ThrowMissingObject(this);
+  if (component->sceneObject_.HasTarget() || component->IsDestroying()) {
+    Log::Error("A component can be attached once only", this);
+    return false;
+  }
+  if (IsDestroying()) {
+    Log::Error("Cannot add a component to '" + GetName() + "' while it is being destroyed", this);
+    return false;
+  }
+  LifeCycle::Current().Attach(*this, std::move(component), callbacks);
+  return true;
+}
+
+void SceneObject::DestroyNow() { LifeCycle::Current().DestroyObject(*this); }
+
+void SceneObject::KeepAcrossSceneLoads() {
+  if (IsDestroying()) return;
+  if (parentObject()) {
+    Log::Warning("DontDestroyOnLoad only works for root scene objects or components on root scene objects", this);
+    return;
+  }
+  World& world = RunningWorld();
+  const auto& surviving = world.scenes().surviving();
+  if (scene_ == surviving) return;
+  LifeCycle::Guard guard(world.lifeCycle());
+  Transform& own = *transform_.Raw();
+  own.Detach();
+  MoveToScene(surviving);
+  own.Attach(nullptr);
+  world.lifeCycle().HierarchyChanged(*this, CallbackFailure::Log);
+}
+
+SceneObject* SceneObject::parentObject() const {
+  const Transform* own = transform_.Raw();
+  return own && own->parent_ ? own->parent_->sceneObject().Raw() : nullptr;
+}
+
+bool SceneObject::ShouldBeActiveInHierarchy() const {
+  if (!activeSelf_ || !IsAlive()) return false;
+  if (const SceneObject* parent = parentObject()) return parent->activeInHierarchy_;
+  return scene_ && scene_->activated_;
+}
+
+void SceneObject::MoveToScene(const std::shared_ptr<Scene>& scene) {
+  scene_ = scene;
+  for (Transform* child : transform_.Raw()->children_) child->sceneObject().Raw()->MoveToScene(scene);
+}
+
+}  // namespace engine

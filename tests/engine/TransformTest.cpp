@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "support/lang/Exceptions.h"
+#include "tests/fixtures/MathPrinters.h"
+#include "tests/fixtures/TestWorld.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector3;
+
+class TransformTest : public ::testing::Test {
+ protected:
+  Ref<Transform> Make(const char* name) { return SceneObject::Create(name)->transform(); }
+
+  // A parent at (10, 0, 0), turned 90 degrees about +Y, scaled by 2.
+  Ref<Transform> TurnedParent() {
+    auto parent = Make("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::AngleAxis(90, Vector3::Up()));
+    parent->SetLocalScale({2, 2, 2});
+    return parent;
+  }
+
+  vostre::test::TestWorld t;
+};
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+  auto parent = TurnedParent();
+  auto child = Make("Child");
+  child->SetParent(parent, false);
+  child->SetLocalPosition({0, 0, 1});
+  // Forward turned to right, doubled, then moved.
+  EXPECT_EQ(child->position(), Vector3(12, 0, 0));
+  EXPECT_EQ(child->lossyScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(child->forward(), Vector3::Right());
+  EXPECT_EQ(child->InverseTransformPoint({12, 0, 0}), Vector3::Zero());
+
+  child->SetPosition({10, 0, -4});
+  EXPECT_EQ(child->localPosition(), Vector3(2, 0, 0));
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalOnes) {
+  auto child = Make("Child");
+  child->SetLocalPosition({10, 0, 2});
+  child->SetLocalScale({4, 4, 4});
+  child->SetParent(TurnedParent(), true);
+  EXPECT_EQ(child->position(), Vector3(10, 0, 2));
+  EXPECT_TRUE(child->rotation() == Quaternion::Identity());
+  EXPECT_EQ(child->lossyScale(), Vector3(4, 4, 4));
+  EXPECT_EQ(child->localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(child->localPosition(), Vector3(-1, 0, 0));
+
+  auto other = Make("Other");
+  other->SetLocalPosition({1, 2, 3});
+  other->SetParent(child, false);
+  EXPECT_EQ(other->localPosition(), Vector3(1, 2, 3));
+  other->SetParent(Ref<Transform>(), true);
+  EXPECT_EQ(other->localPosition(), Vector3(14, 8, 14)) << "back at the root with its world position";
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndNewOnesGoLast) {
+  auto parent = Make("Parent");
+  auto a = Make("A");
+  auto b = Make("B");
+  auto c = Make("C");
+  for (const auto& child : {a, b, c}) child->SetParent(parent);
+  ASSERT_EQ(parent->childCount(), 3);
+  EXPECT_TRUE(parent->GetChild(2) == c);
+  c->SetAsFirstSibling();
+  EXPECT_TRUE(parent->GetChild(0) == c);
+  EXPECT_EQ(a->GetSiblingIndex(), 1);
+  a->SetAsLastSibling();
+  EXPECT_TRUE(parent->GetChild(2) == a);
+  EXPECT_THROW(parent->GetChild(3), support::lang::ArgumentOutOfRangeError);
+  EXPECT_TRUE(a->root() == parent);
+  EXPECT_TRUE(a->IsChildOf(parent));
+  EXPECT_TRUE(parent->IsChildOf(parent));
+}
+
+TEST_F(TransformTest, FindFollowsARelativePath) {
+  auto panel = Make("UpdatePanel");
+  auto title = Make("TitleBack");
+  auto text = Make("Title_Txt");
+  title->SetParent(panel);
+  text->SetParent(title);
+  EXPECT_TRUE(panel->Find("TitleBack/Title_Txt") == text);
+  EXPECT_FALSE(panel->Find("titleback"));
+  EXPECT_FALSE(panel->Find("TitleBack/"));
+}
+
+TEST_F(TransformTest, AParentInsideTheOwnSubtreeIsRefused) {
+  auto parent = Make("P");
+  auto child = Make("C");
+  child->SetParent(parent);
+  parent->SetParent(child);
+  EXPECT_TRUE(child->parent() == parent);
+  EXPECT_FALSE(parent->parent());
+  EXPECT_EQ(t.log->Texts(engine::LogChannel::Error).size(), 1u);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
+  auto parent = Make("P");
+  parent->sceneObject()->SetActive(false);
+  auto child = Make("C");
+  child->SetParent(parent);
+  EXPECT_FALSE(child->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(child->sceneObject()->activeSelf());
+  child->SetParent(Ref<Transform>());
+  EXPECT_TRUE(child->sceneObject()->activeInHierarchy());
+}
+
+TEST_F(TransformTest, DirectionSettersKeepTheRotationForAZeroVector) {
+  auto turned = Make("T");
+  turned->SetUp(Vector3::Right());
+  EXPECT_EQ(turned->up(), Vector3::Right());
+  const Quaternion before = turned->rotation();
+  turned->SetUp(Vector3::Zero());
+  turned->SetForward(Vector3::Zero());
+  turned->LookAt(turned->position());
+  EXPECT_TRUE(turned->rotation() == before);
+  turned->LookAt(Vector3(0, 0, -5));
+  EXPECT_EQ(turned->forward(), Vector3::Back());
+}
+
+}  // namespace
