@@ -1,6 +1,5 @@
 #include "engine/assets/AssetBundle.h"
 
-#include "engine/assets/Asset.h"
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Texture2D.h"
@@ -25,26 +24,26 @@ AssetBundle::AssetBundle(BundleDescription description, std::unordered_map<std::
   }
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
+Ref<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
   return Load(bytes, "a bundle from memory");
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
   std::string error;
   auto bytes = ReadFileBytes(path, kMaxFileSize, error);
   if (!bytes) {
     LogLoadFailure(path, error);
-    return nullptr;
+    return {};
   }
   return Load(*bytes, path);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Load(std::string_view bytes, const std::string& source) {
+Ref<AssetBundle> AssetBundle::Load(std::string_view bytes, const std::string& source) {
   std::string error;
   auto contents = ZipArchiveReader::ReadAll(bytes, error);
   if (!contents) {
     LogLoadFailure(source, "damaged archive: " + error);
-    return nullptr;
+    return {};
   }
   for (const auto& rejected : contents->rejectedNames) {
     Log::Warning("AssetBundle: " + source + ": skipped the unsafe entry name \"" + rejected + "\"");
@@ -54,16 +53,16 @@ std::shared_ptr<AssetBundle> AssetBundle::Load(std::string_view bytes, const std
   auto descriptionFile = files.find(BundleDescription::kFileName);
   if (descriptionFile == files.end()) {
     LogLoadFailure(source, "bundle.json is missing");
-    return nullptr;
+    return {};
   }
   if (descriptionFile->second.size() > kMaxDescriptionSize) {
     LogLoadFailure(source, "bundle.json is larger than " + std::to_string(kMaxDescriptionSize) + " bytes");
-    return nullptr;
+    return {};
   }
   auto description = BundleDescription::Parse(descriptionFile->second, error);
   if (!description) {
     LogLoadFailure(source, "bundle.json: " + error);
-    return nullptr;
+    return {};
   }
   files.erase(descriptionFile);
   for (size_t i = 0; i < description->assets.size(); ++i) {
@@ -71,10 +70,10 @@ std::shared_ptr<AssetBundle> AssetBundle::Load(std::string_view bytes, const std
     if (!files.count(asset.file)) {
       LogLoadFailure(source, "bundle.json: assets[" + std::to_string(i) + "].file: the archive has no entry \"" +
                                  asset.file + "\"");
-      return nullptr;
+      return {};
     }
   }
-  return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(*description), std::move(files)));
+  return Ref<AssetBundle>(std::shared_ptr<AssetBundle>(new AssetBundle(std::move(*description), std::move(files))));
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -86,7 +85,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 
 bool AssetBundle::Contains(std::string_view name) const { return byName_.count(std::string(name)) != 0; }
 
-std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view name) { return LoadMatching(name, &AnyObject); }
+Ref<Object> AssetBundle::LoadAsset(std::string_view name) { return Ref<Object>(LoadMatching(name, &AnyObject)); }
 
 std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(std::string_view name) {
   return AssetRequest::Start(LoadMatching(name, &AnyObject));
@@ -119,11 +118,11 @@ const std::vector<std::shared_ptr<Object>>& AssetBundle::LoadEntry(Entry& entry)
     if (found == files_.end()) return std::nullopt;
     return found->second;
   };
-  context.findTexture = [this](std::string_view textureName) -> std::shared_ptr<Texture2D> {
+  context.findTexture = [this](std::string_view textureName) -> Ref<Texture2D> {
     auto found = byName_.find(std::string(textureName));
-    if (found == byName_.end() || entries_[found->second].description.kind != AssetKind::Texture) return nullptr;
+    if (found == byName_.end() || entries_[found->second].description.kind != AssetKind::Texture) return {};
     const auto& objects = LoadEntry(entries_[found->second]);
-    return objects.empty() ? nullptr : AssetCast<Texture2D>(objects.front());
+    return objects.empty() ? Ref<Texture2D>() : Ref<Texture2D>(std::dynamic_pointer_cast<Texture2D>(objects.front()));
   };
   DecodedAsset decoded = AssetDecoder::Decode(entry.description.kind, files_.at(entry.description.file), context);
   entry.decoding = false;
@@ -140,12 +139,10 @@ const std::vector<std::shared_ptr<Object>>& AssetBundle::LoadEntry(Entry& entry)
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-  if (!IsAlive()) return;
+  if (!BeginDestroy()) return;
   if (unloadAllLoadedObjects) {
     for (auto& entry : entries_) {
-      for (auto& object : entry.objects) {
-        if (auto* asset = dynamic_cast<Asset*>(object.get())) asset->UnloadAsset();
-      }
+      for (auto& object : entry.objects) Object::DestroyImmediate(object.get());
     }
   }
   entries_.clear();

@@ -15,10 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/AssetCast.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/BundleDescription.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -28,9 +28,9 @@ class AssetBundle final : public Object {
   static constexpr uint64_t kMaxDescriptionSize = uint64_t{16} << 20;
 
   // Null, with an error line, when the bytes are not a good bundle.
-  static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes);
+  static Ref<AssetBundle> LoadFromMemory(std::string_view bytes);
   // Null, with an error line, when the file is missing, unreadable or not a good bundle.
-  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+  static Ref<AssetBundle> LoadFromFile(const std::string& path);
 
   const std::vector<std::string>& Dependencies() const { return dependencies_; }
   // In the order of the description.
@@ -39,11 +39,11 @@ class AssetBundle final : public Object {
 
   // The asset's main object (a texture rather than its sprite); null when the name is unknown or
   // the file does not decode (logged).
-  std::shared_ptr<Object> LoadAsset(std::string_view name);
+  Ref<Object> LoadAsset(std::string_view name);
   // The first object of the asset that is a T: a texture asset loads as Texture2D or as its Sprite.
   template <class T>
-  std::shared_ptr<T> LoadAsset(std::string_view name) {
-    return AssetCast<T>(LoadMatching(name, &IsA<T>));
+  Ref<T> LoadAsset(std::string_view name) {
+    return Ref<T>(std::dynamic_pointer_cast<T>(LoadMatching(name, &IsA<T>)));
   }
   std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name);
   template <class T>
@@ -54,6 +54,9 @@ class AssetBundle final : public Object {
   void Unload(bool unloadAllLoadedObjects);
 
  private:
+  // Destroying a bundle unloads it, keeping the loaded objects.
+  void DestroyNow() override { Unload(false); }
+
   using Filter = bool (*)(const Object&);
   struct Entry {
     BundleAssetEntry description;
@@ -63,7 +66,7 @@ class AssetBundle final : public Object {
   };
 
   AssetBundle(BundleDescription description, std::unordered_map<std::string, std::string> files);
-  static std::shared_ptr<AssetBundle> Load(std::string_view bytes, const std::string& source);
+  static Ref<AssetBundle> Load(std::string_view bytes, const std::string& source);
 
   template <class T>
   static bool IsA(const Object& object) {

@@ -27,6 +27,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ struct AssetFileContext {
   // The bytes of a companion file of the same container (a texture's texels); nullopt when absent.
   std::function<std::optional<std::string>(std::string_view file)> readFile;
   // A texture asset of the same container, for sprites cut from it; null when there is none.
-  std::function<std::shared_ptr<Texture2D>(std::string_view assetName)> findTexture;
+  std::function<Ref<Texture2D>(std::string_view assetName)> findTexture;
 };
 
 struct DecodedAsset {

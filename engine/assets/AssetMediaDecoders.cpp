@@ -37,7 +37,7 @@ std::string ReadSpriteCut(const Json& j, const Texture2D& texture, const std::st
   return {};
 }
 
-std::shared_ptr<Sprite> MakeSprite(const std::string& name, const std::shared_ptr<Texture2D>& texture,
+std::shared_ptr<Sprite> MakeSprite(const std::string& name, const Ref<Texture2D>& texture,
                                    const SpriteCut& cut) {
   const Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   return std::make_shared<Sprite>(name, texture, cut.rect.value_or(whole), cut.pivot, cut.pixelsPerUnit);
@@ -88,13 +88,13 @@ void DecodeTexture(const Json& j, const AssetFileContext& context, DecodedAsset&
     }
   }
   out.objects.push_back(texture);
-  out.objects.push_back(MakeSprite(context.objectName, texture, cut));
+  out.objects.push_back(MakeSprite(context.objectName, Ref<Texture2D>(texture), cut));
 }
 
 void DecodeSprite(const Json& j, const AssetFileContext& context, DecodedAsset& out) {
   std::string textureName;
   ReadMember(j, "texture", textureName, out.warnings);
-  std::shared_ptr<Texture2D> texture;
+  Ref<Texture2D> texture;
   if (!textureName.empty() && context.findTexture) texture = context.findTexture(textureName);
   if (!texture) {
     out.error = "the sprite's texture \"" + textureName + "\" is missing";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -22,10 +23,10 @@ class AssetRequest : public std::enable_shared_from_this<AssetRequest> {
   // 0 while loading, 1 when done.
   float Progress() const { return done_ ? 1.0f : 0.0f; }
   // Null until done, and when nothing of the asked name and type was found.
-  std::shared_ptr<Object> Asset() const { return done_ ? asset_ : nullptr; }
+  Ref<Object> Asset() const { return done_ ? Ref<Object>(asset_) : Ref<Object>(); }
   template <class T>
-  std::shared_ptr<T> AssetAs() const {
-    return std::dynamic_pointer_cast<T>(Asset());
+  Ref<T> AssetAs() const {
+    return Asset().template Cast<T>();
   }
 
   // Runs callback when the request completes, in the order added; at once when already done. A

@@ -106,11 +106,13 @@ std::string Resources::Root() {
   return state.root ? *state.root : Application::DefaultDataRoot() + "/Resources";
 }
 
-std::shared_ptr<Object> Resources::Load(std::string_view name) {
-  return LoadMatching(name, [](const Object&) { return true; });
+Ref<Object> Resources::Load(std::string_view name) {
+  return Ref<Object>(LoadMatching(name, [](const Object&) { return true; }));
 }
 
-std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view name) { return AssetRequest::Start(Load(name)); }
+std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view name) {
+  return AssetRequest::Start(LoadMatching(name, [](const Object&) { return true; }));
+}
 
 std::shared_ptr<Object> Resources::LoadMatching(std::string_view name, Filter filter) {
   if (!IsSafeEntryName(name)) {

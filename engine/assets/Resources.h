@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/AssetCast.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -26,10 +26,10 @@ class Resources {
   static void SetRoot(std::string path);
   static std::string Root();
 
-  static std::shared_ptr<Object> Load(std::string_view name);
+  static Ref<Object> Load(std::string_view name);
   template <class T>
-  static std::shared_ptr<T> Load(std::string_view name) {
-    return AssetCast<T>(LoadMatching(name, &IsA<T>));
+  static Ref<T> Load(std::string_view name) {
+    return Ref<T>(std::dynamic_pointer_cast<T>(LoadMatching(name, &IsA<T>)));
   }
   // Completes in a later frame (AssetRequest).
   static std::shared_ptr<AssetRequest> LoadAsync(std::string_view name);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ class SettingsAsset : public Asset {
   SettingsAsset() = default;
 
   template <class T>
-  static std::shared_ptr<T> CreateInstance() {
+  static Ref<T> CreateInstance() {
     static_assert(std::is_base_of_v<SettingsAsset, T>, "settings assets derive from SettingsAsset");
-    return std::make_shared<T>();
+    return Ref<T>(std::make_shared<T>());
   }
 
   // The registered name of this object's type; empty when it is not registered.

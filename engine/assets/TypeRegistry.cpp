@@ -39,9 +39,9 @@ const RecordType& TypeRegistry::Required(std::type_index type) const {
   return *found;
 }
 
-std::shared_ptr<SettingsAsset> TypeRegistry::CreateSettings(std::string_view name) const {
+Ref<SettingsAsset> TypeRegistry::CreateSettings(std::string_view name) const {
   const RecordType* type = Find(name);
-  return type ? type->CreateAsset() : nullptr;
+  return type ? Ref<SettingsAsset>(type->CreateAsset()) : Ref<SettingsAsset>();
 }
 
 std::string SettingsAsset::TypeName() const {

@@ -16,6 +16,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/RecordBuilder.h"
 #include "engine/assets/RecordType.h"
+#include "engine/core/Ref.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ class TypeRegistry {
 
   // A new settings asset of the named type with its defaults; null when the name is unknown or
   // not a settings asset type.
-  std::shared_ptr<SettingsAsset> CreateSettings(std::string_view name) const;
+  Ref<SettingsAsset> CreateSettings(std::string_view name) const;
 
  private:
   TypeRegistry() = default;

@@ -200,7 +200,7 @@ TEST(TypeRegistry, SettingsAssetsAreMadeByNameOrAtRunTime) {
   auto made = Registry().CreateSettings("Test.Derived");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->TypeName(), "Test.Derived");
-  auto* derived = dynamic_cast<Derived*>(made.get());
+  auto* derived = dynamic_cast<Derived*>(made.Get());
   ASSERT_NE(derived, nullptr);
   FieldIssues issues;
   Registry().Find("Test.Derived")->Read(Json::parse(R"({"count": 9, "extra": 1, "title": "ignored"})"),

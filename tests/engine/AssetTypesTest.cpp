@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/AssetCast.h"
 #include "engine/assets/EntryNames.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
@@ -42,12 +41,15 @@ TEST(TextAsset, IllFormedUtf8ReadsAsReplacementCharacters) {
 }
 
 TEST(AssetCast, WrongTypeOrMissingObjectGivesNull) {
-  auto texture = std::make_shared<engine::Texture2D>("icon", 4, 2);
-  std::shared_ptr<engine::Object> asObject = texture;
-  EXPECT_EQ(engine::AssetCast<engine::Texture2D>(asObject), texture);
-  EXPECT_EQ(engine::AssetCast<engine::Texture>(asObject), texture);
-  EXPECT_EQ(engine::AssetCast<engine::Sprite>(asObject), nullptr);
-  EXPECT_EQ(engine::AssetCast<engine::TextAsset>(nullptr), nullptr);
+  engine::Ref<engine::Texture2D> texture(std::make_shared<engine::Texture2D>("icon", 4, 2));
+  engine::Ref<engine::Object> asObject = texture;
+  EXPECT_EQ(asObject.Cast<engine::Texture2D>(), texture);
+  EXPECT_EQ(asObject.Cast<engine::Texture>(), texture);
+  EXPECT_EQ(asObject.Cast<engine::Sprite>(), nullptr);
+  EXPECT_EQ(engine::Ref<engine::Object>().Cast<engine::TextAsset>(), nullptr);
+  engine::Object::DestroyImmediate(asObject);  // an unloaded asset reads as absent
+  EXPECT_EQ(asObject.Cast<engine::Texture2D>(), nullptr);
+  EXPECT_EQ(texture.GetName(), "icon");
 }
 
 TEST(Texture2D, RawDataShorterThanTheTopLevelIsRefused) {
@@ -60,7 +62,7 @@ TEST(Texture2D, RawDataShorterThanTheTopLevelIsRefused) {
 }
 
 TEST(Sprite, PivotAndNativeSizeComeFromTheRect) {
-  auto texture = std::make_shared<engine::Texture2D>("atlas", 64, 64);
+  engine::Ref<engine::Texture2D> texture(std::make_shared<engine::Texture2D>("atlas", 64, 64));
   engine::Sprite sprite("s", texture, {8, 8, 20, 10}, {0.5f, 0});
   EXPECT_EQ(sprite.NativeSize(), engine::Vector2(20, 10));
   EXPECT_EQ(sprite.Pivot(), engine::Vector2(10, 0));

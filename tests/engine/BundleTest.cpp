@@ -225,21 +225,21 @@ TEST(BundleUnload, FalseKeepsLoadedObjectsAndTrueUnloadsThem) {
   auto kept = AssetBundle::LoadFromMemory(SampleWriter().Write());
   auto text = kept->LoadAsset<engine::TextAsset>("Assets/Config/Intro.bytes");
   kept->Unload(false);
-  EXPECT_FALSE(kept->IsAlive());
-  EXPECT_TRUE(text->IsAlive());
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(text);
   EXPECT_EQ(text->Text(), "hello");
-  EXPECT_EQ(kept->LoadAsset("Volume"), nullptr);
+  EXPECT_EQ(kept.Raw()->LoadAsset("Volume"), nullptr);
   EXPECT_EQ(log->Texts(LogChannel::Error), std::vector<std::string>{"AssetBundle ui is unloaded; cannot load Volume"});
-  kept->Unload(true);  // a second unload does nothing
-  EXPECT_TRUE(text->IsAlive());
+  kept.Raw()->Unload(true);  // a second unload does nothing
+  EXPECT_TRUE(text);
 
   auto dropped = AssetBundle::LoadFromMemory(SampleWriter().Write());
   auto texture = dropped->LoadAsset<engine::Texture2D>("Icon");
   auto sprite = dropped->LoadAsset<engine::Sprite>("Icon");
   dropped->Unload(true);
-  EXPECT_FALSE(texture->IsAlive());
-  EXPECT_FALSE(sprite->IsAlive());
-  EXPECT_EQ(texture->GetName(), "Icon");  // still readable
+  EXPECT_FALSE(texture);
+  EXPECT_FALSE(sprite);
+  EXPECT_EQ(texture.GetName(), "Icon");  // still readable
 }
 
 }  // namespace

@@ -130,13 +130,13 @@ TEST_F(BuiltInResources, UnloadUnusedAssetsForgetsOnlyWhatNobodyHolds) {
   auto held = Resources::Load<BuiltInVersion>("VersionInfoAssets");
   const int32_t textId = Resources::Load<engine::TextAsset>("AssetbundleConfig")->GetInstanceID();
   auto sprite = Resources::Load<engine::Sprite>("Logo");
-  const auto texture = sprite->GetTexture().get();
+  const auto texture = sprite->GetTexture().Get();
   auto request = Resources::UnloadUnusedAssets();  // no world: done at once
   EXPECT_TRUE(request->IsDone());
   EXPECT_EQ(Resources::UnloadUnusedAssetsCount(), 1);
   EXPECT_EQ(Resources::Load<BuiltInVersion>("VersionInfoAssets"), held);
   EXPECT_NE(Resources::Load<engine::TextAsset>("AssetbundleConfig")->GetInstanceID(), textId);
-  EXPECT_EQ(Resources::Load<engine::Texture2D>("Logo").get(), texture);  // held through its sprite
+  EXPECT_EQ(Resources::Load<engine::Texture2D>("Logo").Get(), texture);  // held through its sprite
   engine::GC::Collect();
   EXPECT_EQ(engine::GC::CollectCount(), 1);
 }
