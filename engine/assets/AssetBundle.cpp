@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/FileBytes.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/assets/ZipArchiveReader.h"
 #include "engine/core/Log.h"
 
@@ -91,7 +90,7 @@ std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(std::string_view name)
   return AssetRequest::Start(LoadMatching(name, &AnyObject));
 }
 
-std::shared_ptr<Object> AssetBundle::LoadMatching(std::string_view name, Filter filter) {
+std::shared_ptr<Object> AssetBundle::LoadMatching(std::string_view name, const Filter& filter) {
   if (!IsAlive()) {
     Log::Error("AssetBundle " + GetName() + " is unloaded; cannot load " + std::string(name));
     return nullptr;
@@ -118,11 +117,8 @@ const std::vector<std::shared_ptr<Object>>& AssetBundle::LoadEntry(Entry& entry)
     if (found == files_.end()) return std::nullopt;
     return found->second;
   };
-  context.findTexture = [this](std::string_view textureName) -> Ref<Texture2D> {
-    auto found = byName_.find(std::string(textureName));
-    if (found == byName_.end() || entries_[found->second].description.kind != AssetKind::Texture) return {};
-    const auto& objects = LoadEntry(entries_[found->second]);
-    return objects.empty() ? Ref<Texture2D>() : Ref<Texture2D>(std::dynamic_pointer_cast<Texture2D>(objects.front()));
+  context.findAsset = [this](std::string_view name, const std::function<bool(const Object&)>& accepts) {
+    return LoadMatching(name, accepts);
   };
   DecodedAsset decoded = AssetDecoder::Decode(entry.description.kind, files_.at(entry.description.file), context);
   entry.decoding = false;

@@ -9,6 +9,7 @@
 // the bundle itself reads as absent afterwards. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,11 @@ class AssetBundle final : public Object {
 
   // The asset's main object (a texture rather than its sprite); null when the name is unknown or
   // the file does not decode (logged).
+  using Filter = std::function<bool(const Object&)>;
+
   Ref<Object> LoadAsset(std::string_view name);
+  // The first object of the asset that accepts takes, for types known only at run time.
+  Ref<Object> LoadAsset(std::string_view name, const Filter& accepts) { return Ref<Object>(LoadMatching(name, accepts)); }
   // The first object of the asset that is a T: a texture asset loads as Texture2D or as its Sprite.
   template <class T>
   Ref<T> LoadAsset(std::string_view name) {
@@ -57,7 +62,6 @@ class AssetBundle final : public Object {
   // Destroying a bundle unloads it, keeping the loaded objects.
   void DestroyNow() override { Unload(false); }
 
-  using Filter = bool (*)(const Object&);
   struct Entry {
     BundleAssetEntry description;
     std::vector<std::shared_ptr<Object>> objects;
@@ -74,7 +78,7 @@ class AssetBundle final : public Object {
   }
   static bool AnyObject(const Object&) { return true; }
 
-  std::shared_ptr<Object> LoadMatching(std::string_view name, Filter filter);
+  std::shared_ptr<Object> LoadMatching(std::string_view name, const Filter& filter);
   const std::vector<std::shared_ptr<Object>>& LoadEntry(Entry& entry);
 
   std::vector<std::string> dependencies_;

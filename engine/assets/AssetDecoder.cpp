@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetMediaDecoders.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/ReferenceReaders.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/TextAsset.h"
@@ -24,7 +25,8 @@ void DecodeSettings(const Json& j, const AssetFileContext& context, DecodedAsset
     return;
   }
   auto value = j.find("value");
-  if (value != j.end() && !record->Read(*value, record->RecordOf(*asset), "value", out.warnings)) {
+  AssetReferenceReader references(context.findAsset);
+  if (value != j.end() && !record->Read(*value, record->RecordOf(*asset), "value", out.warnings, &references)) {
     out.error = "the settings value is not an object";
     return;
   }

@@ -6,7 +6,8 @@
 //
 // File forms (JSON unless said otherwise):
 //   text      the raw bytes
-//   settings  {"type": "<registered settings type>", "value": {<fields>}}
+//   settings  {"type": "<registered settings type>", "value": {<fields>}}; a reference field holds
+//             {"asset": "<asset name>"} or null
 //   template  {<object tree>}            scene  {"name": "<scene name>", <object tree>}
 //   texture   {"width", "height", "format", "mipmapCount", "linear", "data": "<file of texels>",
 //              "sprite": {"rect", "pivot", "pixelsPerUnit"}}; it also loads as that sprite
@@ -27,7 +28,6 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -38,8 +38,10 @@ struct AssetFileContext {
   std::string objectName;
   // The bytes of a companion file of the same container (a texture's texels); nullopt when absent.
   std::function<std::optional<std::string>(std::string_view file)> readFile;
-  // A texture asset of the same container, for sprites cut from it; null when there is none.
-  std::function<Ref<Texture2D>(std::string_view assetName)> findTexture;
+  // An asset of the same container that accepts takes (a sprite's texture, an asset a settings
+  // field points at); null when there is none.
+  std::function<std::shared_ptr<Object>(std::string_view assetName, const std::function<bool(const Object&)>& accepts)>
+      findAsset;
 };
 
 struct DecodedAsset {

@@ -95,7 +95,10 @@ void DecodeSprite(const Json& j, const AssetFileContext& context, DecodedAsset& 
   std::string textureName;
   ReadMember(j, "texture", textureName, out.warnings);
   Ref<Texture2D> texture;
-  if (!textureName.empty() && context.findTexture) texture = context.findTexture(textureName);
+  if (!textureName.empty() && context.findAsset) {
+    auto found = context.findAsset(textureName, [](const Object& object) { return dynamic_cast<const Texture2D*>(&object) != nullptr; });
+    texture = Ref<Texture2D>(std::dynamic_pointer_cast<Texture2D>(found));
+  }
   if (!texture) {
     out.error = "the sprite's texture \"" + textureName + "\" is missing";
     return;

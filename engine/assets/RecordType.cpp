@@ -1,6 +1,8 @@
 #include "engine/assets/RecordType.h"
 
+#include "engine/assets/RecordBuilder.h"
 #include "engine/assets/SettingsAsset.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -11,14 +13,23 @@ const FieldInfo* RecordType::FindField(std::string_view name) const {
   return nullptr;
 }
 
-bool RecordType::Read(const Json& j, void* record, const std::string& path, FieldIssues& issues) const {
+bool RecordType::Read(const Json& j, void* record, const std::string& path, FieldIssues& issues,
+                      ReferenceReader* references) const {
   if (!j.is_object()) {
     detail::AddIssue(issues, path, "an object of " + name_, j);
     return false;
   }
   for (const auto& field : fields_) {
     auto it = j.find(field.name);
-    if (it != j.end()) field.read(*it, record, detail::MemberPath(path, field.name), issues);
+    if (it == j.end()) continue;
+    const std::string fieldPath = detail::MemberPath(path, field.name);
+    if (field.kind == FieldKind::Value) {
+      field.read(*it, record, fieldPath, issues);
+    } else if (references) {
+      references->Read(field, *it, record, fieldPath, issues);
+    } else {
+      issues.push_back({fieldPath, "references are not read here"});
+    }
   }
   return true;
 }
@@ -29,12 +40,28 @@ OrderedJson RecordType::Write(const void* record) const {
   return out;
 }
 
-void RecordType::Copy(const void* from, void* to) const {
-  for (const auto& field : fields_) field.copy(from, to);
+void RecordType::Copy(const void* from, void* to, const ObjectRemap& remap) const {
+  static const ObjectRemap kSame = [](const std::shared_ptr<Object>& object) { return object; };
+  for (const auto& field : fields_) field.copy(from, to, remap ? remap : kSame);
 }
 
-std::shared_ptr<SettingsAsset> RecordType::CreateAsset() const { return createAsset_ ? createAsset_() : nullptr; }
+namespace detail {
 
-void* RecordType::RecordOf(SettingsAsset& asset) const { return recordOf_ ? recordOf_(asset) : nullptr; }
+OrderedJson WriteReference(const std::shared_ptr<Object>& target) {
+  if (target && target->IsAlive() && dynamic_cast<const Asset*>(target.get())) {
+    return OrderedJson{{"asset", target->GetName()}};
+  }
+  return nullptr;
+}
+
+}  // namespace detail
+
+std::shared_ptr<SettingsAsset> RecordType::CreateAsset() const {
+  return kind_ == RecordKind::Settings ? std::static_pointer_cast<SettingsAsset>(Create()) : nullptr;
+}
+
+std::shared_ptr<Component> RecordType::CreateComponent() const {
+  return kind_ == RecordKind::Component ? std::static_pointer_cast<Component>(Create()) : nullptr;
+}
 
 }  // namespace engine

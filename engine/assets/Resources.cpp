@@ -12,7 +12,6 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/EntryNames.h"
 #include "engine/assets/FileBytes.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -79,7 +78,9 @@ const std::vector<std::shared_ptr<Object>>& LoadFile(const Candidate& candidate,
     std::string ignored;
     return ReadFileBytes(root + "/" + std::string(file), Resources::kMaxFileSize, ignored);
   };
-  context.findTexture = [](std::string_view textureName) { return Resources::Load<Texture2D>(textureName); };
+  context.findAsset = [](std::string_view assetName, const std::function<bool(const Object&)>& accepts) {
+    return Resources::Load(assetName, accepts).Shared();
+  };
   state.decoding.insert(candidate.file);
   DecodedAsset decoded = AssetDecoder::Decode(candidate.kind, std::move(*bytes), context);
   state.decoding.erase(candidate.file);
@@ -114,7 +115,7 @@ std::shared_ptr<AssetRequest> Resources::LoadAsync(std::string_view name) {
   return AssetRequest::Start(LoadMatching(name, [](const Object&) { return true; }));
 }
 
-std::shared_ptr<Object> Resources::LoadMatching(std::string_view name, Filter filter) {
+std::shared_ptr<Object> Resources::LoadMatching(std::string_view name, const Filter& filter) {
   if (!IsSafeEntryName(name)) {
     Log::Error("Resources: refused the resource name \"" + std::string(name) + "\"");
     return nullptr;

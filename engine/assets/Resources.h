@@ -7,6 +7,7 @@
 // same object, until UnloadUnusedAssets drops those nothing else holds. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ class Resources {
   static void SetRoot(std::string path);
   static std::string Root();
 
+  using Filter = std::function<bool(const Object&)>;
+
   static Ref<Object> Load(std::string_view name);
+  // The first object that accepts takes, for types known only at run time.
+  static Ref<Object> Load(std::string_view name, const Filter& accepts) { return Ref<Object>(LoadMatching(name, accepts)); }
   template <class T>
   static Ref<T> Load(std::string_view name) {
     return Ref<T>(std::dynamic_pointer_cast<T>(LoadMatching(name, &IsA<T>)));
@@ -44,12 +49,11 @@ class Resources {
   static int32_t UnloadUnusedAssetsCount();
 
  private:
-  using Filter = bool (*)(const Object&);
   template <class T>
   static bool IsA(const Object& object) {
     return dynamic_cast<const T*>(&object) != nullptr;
   }
-  static std::shared_ptr<Object> LoadMatching(std::string_view name, Filter filter);
+  static std::shared_ptr<Object> LoadMatching(std::string_view name, const Filter& filter);
 };
 
 }  // namespace engine

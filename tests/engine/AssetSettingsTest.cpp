@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/SettingsAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "support/lang/Exceptions.h"
 
@@ -194,6 +195,42 @@ TEST(TypeRegistry, TypesRegisterOnceAndAreFoundByNameAndType) {
   EXPECT_EQ(types, (std::vector<std::string>{"string", "int32", "uint32", "float", "enum", "list<string>",
                                              "optional<list<Test.Platform>>", "Vector3", "Color",
                                              "AnimationCurve"}));
+}
+
+class Holder : public engine::SettingsAsset {
+ public:
+  engine::Ref<engine::TextAsset> text;
+  std::vector<engine::Ref<engine::Object>> all;
+};
+const engine::RecordRegistration<Holder> holderRegistration("Test.Holder", [](auto& r) {
+  r.Field("text", &Holder::text).Field("all", &Holder::all);
+});
+
+TEST(TypeRegistry, ReferenceFieldsNeedAReaderAndWriteAssetNames) {
+  const auto* type = Registry().Find<Holder>();
+  EXPECT_EQ(type->Fields()[0].typeName(), "ref<TextAsset>");
+  EXPECT_EQ(type->Fields()[1].typeName(), "list<ref<Object>>");
+  Holder h;
+  FieldIssues issues;
+  Registry().Read(Json::parse(R"({"text": {"asset": "x"}})"), h, issues);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].path, "text");
+  EXPECT_EQ(issues[0].message, "references are not read here");
+
+  h.text = engine::Ref<engine::TextAsset>(std::make_shared<engine::TextAsset>("Intro", "x"));
+  h.all = {engine::Ref<engine::Object>(), h.text};
+  EXPECT_EQ(Registry().Write(h).dump(), R"({"text":{"asset":"Intro"},"all":[null,{"asset":"Intro"}]})");
+
+  Holder copy;
+  type->Copy(&h, &copy);
+  EXPECT_EQ(copy.text, h.text);  // no remap: the same asset
+  auto other = engine::Ref<engine::TextAsset>(std::make_shared<engine::TextAsset>("Other", "y"));
+  type->Copy(&h, &copy, [&](const std::shared_ptr<engine::Object>& o) {
+    return o == h.text.Shared() ? std::static_pointer_cast<engine::Object>(other.Shared()) : o;
+  });
+  EXPECT_EQ(copy.text, other);
+  EXPECT_EQ(copy.all[1], other);
+  EXPECT_FALSE(copy.all[0].HasTarget());
 }
 
 TEST(TypeRegistry, SettingsAssetsAreMadeByNameOrAtRunTime) {

@@ -35,16 +35,21 @@ class BundleVolume : public engine::SettingsAsset {
  public:
   float volume = 1;
   int32_t channel = 3;
+  engine::Ref<engine::Sprite> icon;
+  std::vector<engine::Ref<engine::Texture>> textures;
 };
 const engine::RecordRegistration<BundleVolume> volumeRegistration("Test.BundleVolume", [](auto& r) {
   r.Field("volume", &BundleVolume::volume).Field("channel", &BundleVolume::channel);
+  r.Field("icon", &BundleVolume::icon).Field("textures", &BundleVolume::textures);
 });
 
 BundleWriter SampleWriter() {
   BundleWriter writer("ui");
   writer.AddDependency("common").AddDependency("fonts");
   writer.AddAsset("Assets/Config/Intro.bytes", AssetKind::Text, "\xEF\xBB\xBFhello");
-  writer.AddAsset("Volume", AssetKind::Settings, R"({"type": "Test.BundleVolume", "value": {"volume": 0.5}})");
+  writer.AddAsset("Volume", AssetKind::Settings,
+                  R"({"type": "Test.BundleVolume", "value": {"volume": 0.5, "icon": {"asset": "Star"},
+                                                             "textures": [{"asset": "Icon"}, null]}})");
   writer.AddAsset("Icon", AssetKind::Texture,
                   R"({"width": 2, "height": 1, "format": 4, "data": "texels/Icon.raw",
                       "sprite": {"rect": {"x": 1, "width": 1, "height": 1}, "pixelsPerUnit": 50}})",
@@ -81,6 +86,10 @@ TEST(BundleRoundTrip, EveryAssetKindReadsBackAsWritten) {
   ASSERT_NE(volume, nullptr);
   EXPECT_EQ(volume->volume, 0.5f);
   EXPECT_EQ(volume->channel, 3);
+  EXPECT_EQ(volume->icon, bundle->LoadAsset<engine::Sprite>("Star"));  // references resolve in the bundle
+  ASSERT_EQ(volume->textures.size(), 2u);
+  EXPECT_EQ(volume->textures[0], bundle->LoadAsset<engine::Texture2D>("Icon"));
+  EXPECT_EQ(volume->textures[1], nullptr);
 
   auto texture = bundle->LoadAsset<engine::Texture2D>("Icon");
   ASSERT_NE(texture, nullptr);
@@ -111,6 +120,22 @@ TEST(BundleRoundTrip, EveryAssetKindReadsBackAsWritten) {
   EXPECT_FALSE(shader->IsSupported());
   EXPECT_EQ(bundle->LoadAsset<engine::Mesh>("Quad")->triangles, (std::vector<int32_t>{0, 1, 2}));
   EXPECT_TRUE(log->Entries().empty());
+}
+
+TEST(BundleRoundTrip, SettingsReferencesOfTheWrongTypeOrToObjectsAreWarned) {
+  BundleWriter writer("refs");
+  writer.AddAsset("Volume", AssetKind::Settings,
+                  R"({"type": "Test.BundleVolume", "value": {"icon": {"asset": "Text"}, "textures": [{"object": 1}]}})");
+  writer.AddAsset("Text", AssetKind::Text, "t");
+  vostre::test::CapturedLog log;
+  auto bundle = AssetBundle::LoadFromMemory(writer.Write());
+  auto volume = bundle->LoadAsset<BundleVolume>("Volume");
+  ASSERT_NE(volume, nullptr);
+  EXPECT_EQ(volume->icon, nullptr);
+  EXPECT_TRUE(volume->textures.empty());
+  EXPECT_EQ(log->Texts(LogChannel::Warning),
+            (std::vector<std::string>{"AssetBundle refs: asset Volume: value.icon: no asset \"Text\" of the field's type",
+                                      "AssetBundle refs: asset Volume: value.textures: a settings asset has no objects to point at"}));
 }
 
 TEST(BundleRoundTrip, LoadsKeepOneObjectPerAssetAndCheckTheType) {
