@@ -34,10 +34,32 @@ void DecodeSettings(const Json& j, const AssetFileContext& context, DecodedAsset
   out.objects.push_back(std::move(asset));
 }
 
-void DecodeScene(Json j, const AssetFileContext& context, DecodedAsset& out) {
+std::shared_ptr<const TemplateTree> ParseTree(const std::vector<const Json*>& roots, const AssetFileContext& context,
+                                              DecodedAsset& out) {
+  auto tree = TemplateTree::Parse(roots, context.findAsset, out.error, out.warnings);
+  return tree ? std::make_shared<const TemplateTree>(std::move(*tree)) : nullptr;
+}
+
+void DecodeTemplate(const Json& j, const AssetFileContext& context, DecodedAsset& out) {
+  if (auto tree = ParseTree({&j}, context, out)) {
+    out.objects.push_back(std::make_shared<ObjectTemplate>(context.objectName, std::move(tree)));
+  }
+}
+
+void DecodeScene(const Json& j, const AssetFileContext& context, DecodedAsset& out) {
   std::string sceneName = context.objectName;
   if (!ReadMember(j, "name", sceneName, out.warnings)) sceneName = context.objectName;
-  out.objects.push_back(std::make_shared<SceneAsset>(context.objectName, std::move(sceneName), std::move(j)));
+  std::vector<const Json*> roots;
+  if (auto objects = j.find("objects"); objects != j.end()) {
+    if (!objects->is_array()) {
+      out.error = "objects must be a list";
+      return;
+    }
+    for (const auto& object : *objects) roots.push_back(&object);
+  }
+  if (auto tree = ParseTree(roots, context, out)) {
+    out.objects.push_back(std::make_shared<SceneAsset>(context.objectName, std::move(sceneName), std::move(tree)));
+  }
 }
 
 }  // namespace
@@ -56,10 +78,8 @@ DecodedAsset AssetDecoder::Decode(AssetKind kind, std::string bytes, const Asset
   switch (kind) {
     case AssetKind::Text: break;
     case AssetKind::Settings: DecodeSettings(j, context, out); break;
-    case AssetKind::Template:
-      out.objects.push_back(std::make_shared<ObjectTemplate>(context.objectName, std::move(j)));
-      break;
-    case AssetKind::Scene: DecodeScene(std::move(j), context, out); break;
+    case AssetKind::Template: DecodeTemplate(j, context, out); break;
+    case AssetKind::Scene: DecodeScene(j, context, out); break;
     case AssetKind::Texture: media::DecodeTexture(j, context, out); break;
     case AssetKind::Sprite: media::DecodeSprite(j, context, out); break;
     case AssetKind::Audio: media::DecodeAudio(j, context, out); break;

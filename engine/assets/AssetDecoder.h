@@ -8,7 +8,7 @@
 //   text      the raw bytes
 //   settings  {"type": "<registered settings type>", "value": {<fields>}}; a reference field holds
 //             {"asset": "<asset name>"} or null
-//   template  {<object tree>}            scene  {"name": "<scene name>", <object tree>}
+//   template  {<node>} (TemplateTree.h)  scene  {"name": "<scene name>", "objects": [<node>...]}
 //   texture   {"width", "height", "format", "mipmapCount", "linear", "data": "<file of texels>",
 //              "sprite": {"rect", "pivot", "pixelsPerUnit"}}; it also loads as that sprite
 //   sprite    {"texture": "<texture asset name>", "rect", "pivot", "pixelsPerUnit"}

@@ -108,7 +108,7 @@ TEST(BundleRoundTrip, EveryAssetKindReadsBackAsWritten) {
   EXPECT_EQ(bundle->LoadAsset<engine::Texture2D>("Star"), nullptr);
 
   ASSERT_NE(bundle->LoadAsset<engine::ObjectTemplate>("Panel"), nullptr);
-  EXPECT_EQ(bundle->LoadAsset<engine::ObjectTemplate>("Panel")->Description()["name"], "Panel");
+  EXPECT_EQ(bundle->LoadAsset<engine::ObjectTemplate>("Panel")->Tree().Nodes().size(), 1u);
   EXPECT_EQ(bundle->LoadAsset<engine::AudioClip>("Click")->Length(), 0.25f);
   auto glow = bundle->LoadAsset<engine::Material>("Glow");
   ASSERT_NE(glow, nullptr);
