@@ -7,11 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/SceneAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/SceneManager.h"
 #include "support/lang/Exceptions.h"
 #include "support/lang/TypeName.h"
 
@@ -133,9 +131,10 @@ class LiveCopier {
     copies_[original.transform().Raw()] = object->transform().Shared();
     for (const auto& component : original.GetComponents<Component>()) {
       if (component.Raw() == original.transform().Raw()) continue;
-      const RecordType* type = TypeRegistry::Instance().Find(typeid(*component.Raw()));
+      const Component& source = *component.Raw();
+      const RecordType* type = TypeRegistry::Instance().Find(typeid(source));
       if (!type || type->Kind() != RecordKind::Component) {
-        Log::Error("Instantiate: the component " + Demangled(typeid(*component.Raw()).name()) + " of '" +
+        Log::Error("Instantiate: the component " + Demangled(typeid(source).name()) + " of '" +
                        original.GetName() + "' is of an unregistered type and is left out",
                    component.Raw());
         continue;
@@ -220,16 +219,15 @@ Ref<Component> InstantiateComponent(const Ref<Component>& original, const Ref<Tr
 
 }  // namespace detail
 
-void SceneAsset::Register() const {
-  SceneManager::RegisterScene(sceneName_, [tree = tree_](Scene&) {
-    TemplateBuilder builder(*tree);
-    std::vector<Ref<SceneObject>> roots;
-    for (int32_t root : tree->Roots()) roots.push_back(builder.Build(root, nullptr, {}));
-    builder.Complete();
-    for (size_t i = 0; i < roots.size(); ++i) {
-      Finish(roots[i], {}, tree->Nodes()[static_cast<size_t>(tree->Roots()[i])].active);
-    }
-  });
+std::vector<Ref<SceneObject>> InstantiateRoots(const TemplateTree& tree) {
+  TemplateBuilder builder(tree);
+  std::vector<Ref<SceneObject>> roots;
+  for (int32_t root : tree.Roots()) roots.push_back(builder.Build(root, nullptr, {}));
+  builder.Complete();
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Finish(roots[i], {}, tree.Nodes()[static_cast<size_t>(tree.Roots()[i])].active);
+  }
+  return roots;
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@
 // InvalidOperationError. Components of unregistered types cannot be copied: they are left out
 // with an engine error.
 
+#include <vector>
+
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TemplateTree.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +26,10 @@ namespace engine {
 
 Ref<SceneObject> Instantiate(const Ref<ObjectTemplate>& original, const Ref<Transform>& parent = {});
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Ref<Transform>& parent = {});
+
+// Every root of the tree with its own name, at the root of the active scene (or of the scene being
+// built); references between the roots point at the new objects.
+std::vector<Ref<SceneObject>> InstantiateRoots(const TemplateTree& tree);
 
 namespace detail {
 Ref<Component> InstantiateComponent(const Ref<Component>& original, const Ref<Transform>& parent);
