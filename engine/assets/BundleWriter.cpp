@@ -1,6 +1,7 @@
 #include "engine/assets/BundleWriter.h"
 
 #include "engine/assets/FileBytes.h"
+#include "engine/core/AtomicFile.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -47,7 +48,11 @@ bool BundleWriter::WriteToFile(const std::string& path, std::string& error) cons
     error = e.what();
     return false;
   }
-  return WriteFileAtomically(path, bytes, error);
+  if (auto reason = AtomicFile::TryWrite(path, bytes)) {
+    error = path + ": " + *reason;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -34,18 +34,6 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path, uint64_t limit, std::string& error) {
@@ -85,40 +73,6 @@ std::optional<std::string> ReadFileBytes(const std::string& path, uint64_t limit
     bytes.append(piece, static_cast<size_t>(got));
   }
   return bytes;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::filesystem::path target(path);
-  std::string folder = target.parent_path().string();
-  if (folder.empty()) folder = ".";
-  std::string pattern = folder + "/." + target.filename().string() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-  if (file.Get() < 0) {
-    error = Reason(path, errno);
-    return false;
-  }
-  const std::string temporary = name.data();
-  // mkostemp makes the file private; the kept file is an ordinary readable one.
-  bool ok = ::fchmod(file.Get(), 0644) == 0 && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-  int code = errno;
-  if (file.Close() != 0 && ok) {
-    ok = false;
-    code = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    code = errno;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    error = Reason(path, code);
-    return false;
-  }
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() >= 0) ::fsync(dir.Get());
-  return true;
 }
 
 }  // namespace engine
