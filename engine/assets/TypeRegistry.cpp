@@ -1,6 +1,8 @@
 #include "engine/assets/TypeRegistry.h"
 
 #include "engine/assets/SettingsAsset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ReleasedComponentHook.h"
 
 namespace engine {
 
@@ -8,6 +10,18 @@ TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;
 }
+
+namespace {
+// A destroyed component lets go of the objects its registered reference fields hold.
+void DropReferences(Component& component) {
+  const RecordType* type = TypeRegistry::Instance().Find(typeid(component));
+  if (!type) return;
+  void* record = type->RecordOf(component);
+  if (!record) return;
+  for (const FieldInfo& field : type->Fields())
+    if (field.setTargets) field.setTargets(record, {});
+}
+}  // namespace
 
 const RecordType& TypeRegistry::Add(std::unique_ptr<RecordType> type) {
   if (byName_.count(type->Name())) {
@@ -18,6 +32,7 @@ const RecordType& TypeRegistry::Add(std::unique_ptr<RecordType> type) {
                                            byType_.at(type->Type())->Name());
   }
   const RecordType* added = type.get();
+  if (added->Kind() == RecordKind::Component) SetReleasedComponentHook(&DropReferences);
   byType_.emplace(type->Type(), added);
   byName_.emplace(type->Name(), std::move(type));
   return *added;

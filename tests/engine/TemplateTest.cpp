@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/lang/Exceptions.h"
 #include "tests/fixtures/CapturedLog.h"
+#include "tests/fixtures/TestWorld.h"
 
 namespace {
 
@@ -297,6 +298,38 @@ TEST(TemplateWithoutWorld, InstantiateNeedsARunningWorld) {
   auto panel = engine::AssetBundle::LoadFromMemory(writer.Write())->LoadAsset<engine::ObjectTemplate>("T");
   ASSERT_NE(panel, nullptr);
   EXPECT_THROW(engine::Instantiate(panel), support::lang::InvalidOperationError);
+}
+
+}  // namespace
+
+namespace {
+
+// Two components referring to each other, one also to itself: destroying them must free both.
+class Linked : public engine::Behaviour {
+ public:
+  Ref<Linked> self;
+  Ref<Linked> other;
+};
+const engine::RecordRegistration<Linked> linkedRegistration("Test.Linked", [](auto& r) {
+  r.Field("self", &Linked::self).Field("other", &Linked::other);
+});
+
+TEST(ReferenceFields, DestroyedComponentsThatReferToEachOtherAreFreed) {
+  vostre::test::TestWorld t;
+  std::weak_ptr<Linked> first, second;
+  {
+    auto a = SceneObject::Create("a")->AddComponent<Linked>();
+    auto b = SceneObject::Create("b")->AddComponent<Linked>();
+    a->self = a;
+    a->other = b;
+    b->other = a;
+    first = a.Shared();
+    second = b.Shared();
+    engine::Object::DestroyImmediate(a->sceneObject());
+    engine::Object::DestroyImmediate(b->sceneObject());
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(second.expired());
 }
 
 }  // namespace
