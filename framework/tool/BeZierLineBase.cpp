@@ -25,10 +25,12 @@ void BeZierLineBase::StartLineRun(const Ref<Transform>& moveTaget, Callback runO
   m_movetimer = 0;
   if (moveTaget) m_moveTs = moveTaget;
   m_lineRunOverCallBack = std::move(runOverCallback);
+  OnRunReset();
   if (!m_moveTs) return;
   ReflashBeierLinePath();
   if (SegmentCount() == 0) {
     LogShortPath();
+    m_startRun = false;
     return;
   }
   m_moveTs->SetPosition(SegmentSamples(0).front());

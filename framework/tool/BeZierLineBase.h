@@ -30,7 +30,7 @@ class BeZierLineBase : public ComponentSimplify {
 
   // Resets the segment, the rest and the credit; takes moveTaget as the mover when given and
   // replaces the run-over callback. With a mover: rebuilds the path, puts the mover on its first
-  // sample and runs.
+  // sample and runs (a path without a segment is logged and stops the follower).
   void StartLineRun(const engine::Ref<engine::Transform>& moveTaget = {}, Callback runOverCallback = {});
   // The same with the current mover, once the last node object stands at targetpos.
   void StartLineRun(engine::Vector3 targetpos, Callback runOverCallback = {});
@@ -81,6 +81,8 @@ class BeZierLineBase : public ComponentSimplify {
   BeZierLineBase() = default;
 
   void Start() override;
+  // When StartLineRun has reset the run, before anything can refuse it.
+  virtual void OnRunReset() {}
   // After StartLineRun started a run and after SetNodePos moved a node.
   virtual void OnPathStarted() {}
   virtual void OnNodeMoved() {}

@@ -3,9 +3,9 @@
 // m_during seconds all told (N samples give N - 1 moves of m_during / N each). Takes no fixed
 // steps: pausing, the move pattern, the rests and the return to the path do not touch it.
 //
-// The run-over callback fires when the sequence completes. Stopping, a new run, a moved node and
-// the component's destroy kill the running sequence without completing it; a destroyed mover ends
-// it without touching the mover.
+// The run-over callback fires when the sequence completes. Stopping, any StartLineRun, a moved node
+// and the component's destroy kill the running sequence without completing it; a destroyed mover
+// ends it without touching the mover.
 
 #include <memory>
 #include <vector>
@@ -26,6 +26,7 @@ class BeZierLineNew : public BeZierLineBase {
   const std::vector<engine::Vector3>& posV3List() const { return m_posV3List; }
 
  protected:
+  void OnRunReset() override { KillSequence(); }
   void OnPathStarted() override { RunSequence(); }
   void OnNodeMoved() override { RunSequence(); }
   void OnBeforeDestroy() override { KillSequence(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/tool/BeZierLine.h"
@@ -50,6 +52,20 @@ TEST_F(BeZierLineNewTest, SequenceRunsThroughEverySampleAndCallsBackAtTheEnd) {
   EXPECT_EQ(mover->position(), kC);
   test.Step(kSecond);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(TweenManager::Default().ActiveCount(), 0u);
+}
+
+TEST_F(BeZierLineNewTest, ACallbackMayStartTheNextRun) {
+  std::function<void()> again = [this, &again] {
+    if (++calls < 2) line->StartLineRun(mover, again);
+  };
+  line->StartLineRun(mover, again);
+  test.Step(2 * kSecond);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LT(Vector3::Distance(mover->position(), kA), 1.0f);
+  test.Step(2 * kSecond);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(mover->position(), kC);
   EXPECT_EQ(TweenManager::Default().ActiveCount(), 0u);
 }
 
@@ -115,16 +131,22 @@ TEST_F(BeZierLineNewTest, ANodeMovedWithoutAMoverRaisesButAStartAtATargetOnlyRes
   EXPECT_EQ(TweenManager::Default().ActiveCount(), 0u);
 }
 
-TEST_F(BeZierLineNewTest, ANodeMovedOnAPathWithoutASegmentIsLogged) {
-  line->m_moveTs = mover;
+TEST_F(BeZierLineNewTest, ARunOnAPathWithoutASegmentIsRefusedAndEndsTheOldOne) {
+  Start();
+  test.Step(kSecond);
   engine::Object::DestroyImmediate(follower->transform()->GetChild(2)->sceneObject());
   engine::Object::DestroyImmediate(follower->transform()->GetChild(1)->sceneObject());
-  line->StopRunLine();
-  mover->SetPosition({7, 7, 7});
+  line->bezierNodeObjects.clear();
+  const Vector3 halfway = mover->position();
+  line->StartLineRun(mover);
   line->SetNodePos(0, {1, 0, 0});
-  EXPECT_EQ(test.log->Texts(engine::LogChannel::Error), std::vector<std::string>{"[MyLog]路径节点数量不足 1"});
-  EXPECT_EQ(mover->position(), Vector3(7, 7, 7));
+  EXPECT_EQ(test.log->Texts(engine::LogChannel::Error),
+            std::vector<std::string>(2, "[MyLog]路径节点数量不足 1"));
+  EXPECT_FALSE(line->IsRunning());
+  test.Step(kSecond);
+  EXPECT_EQ(mover->position(), halfway);
   EXPECT_EQ(TweenManager::Default().ActiveCount(), 0u);
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,22 @@ TEST_F(BeZierLineTest, NormalRunEndsOnTheLastNodeAndCallsBackOnce) {
   EXPECT_EQ(calls, std::vector<int>{65});
   EXPECT_EQ(mover->position(), kC);
   EXPECT_FALSE(line->IsRunning());
+}
+
+TEST_F(BeZierLineTest, ACallbackMayStartTheNextRun) {
+  auto line = MakeLine<BeZierLine>();
+  int calls = 0;
+  std::function<void()> again = [&] {
+    if (++calls < 2) line->StartLineRun(mover, again);
+  };
+  line->StartLineRun(mover, again);
+  FixedSteps(65);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(line->IsRunning());
+  EXPECT_EQ(mover->position(), kA);
+  FixedSteps(65);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(mover->position(), kC);
 }
 
 TEST_F(BeZierLineTest, WithoutLineDirectionTheMoverKeepsItsRotation) {
