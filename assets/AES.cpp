@@ -4,14 +4,14 @@
 #include <mutex>
 #include <system_error>
 
-#include "assets/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "assets/Base64.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
 #include "support/lang/Format.h"
 
 using BrimelFrame::ABFrame::AssetCryptoSettings;
-using BrimelFrame::ABFrame::AtomicFile;
+using engine::AtomicFile;
 using BrimelFrame::ABFrame::Base64;
 using BrimelFrame::ABFrame::BundleCipher;
 using BrimelFrame::ABFrame::ReadOnlyFile;
@@ -102,7 +102,7 @@ void AES::AESFileEncrypt(const std::string& path, std::string_view key) {
   const auto cipher = Cipher();
   const std::vector<uint8_t> content = ReadOnlyFile::ReadAll(path);
   if (cipher->StartsWithMarker(content)) return;
-  AtomicFile::Write(path, cipher->EncryptFileContent(content, key));
+  engine::AtomicFile::Write(path, cipher->EncryptFileContent(content, key));
 }
 
 void AES::AESFileDecrypt(const std::string& path, std::string_view key) {
@@ -110,5 +110,5 @@ void AES::AESFileDecrypt(const std::string& path, std::string_view key) {
   const std::vector<uint8_t> content = ReadOnlyFile::ReadAll(path);
   if (!cipher->StartsWithMarker(content)) return;
   const auto body = std::span(content).subspan(cipher->Marker().size());
-  AtomicFile::Write(path, cipher->Decrypt(body, key));
+  engine::AtomicFile::Write(path, cipher->Decrypt(body, key));
 }

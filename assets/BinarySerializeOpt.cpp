@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "assets/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
 
@@ -11,7 +11,7 @@ namespace BrimelFrame::ABFrame {
 bool BinarySerializeOpt::WriteFile(const std::string& path, std::string_view failureText, std::string_view typeName,
                                    const std::function<std::vector<uint8_t>()>& serialize) {
   try {
-    AtomicFile::Write(path, serialize());
+    engine::AtomicFile::Write(path, serialize());
     return true;
   } catch (const std::exception& error) {
     engine::Log::Error(std::string(failureText) + std::string(typeName) + "," + error.what());

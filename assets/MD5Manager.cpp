@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "assets/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "assets/CryptographicError.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
@@ -82,7 +82,7 @@ std::string MD5Manager::Md5(std::string_view text) {
 
 void MD5Manager::SaveMd5(const std::string& file) {
   // Replacing the side file in one rename also covers "delete the old one first".
-  AtomicFile::Write(file + std::string(kSideFileSuffix), std::string_view(BuildFileMd5(file)));
+  engine::AtomicFile::Write(file + std::string(kSideFileSuffix), std::string_view(BuildFileMd5(file)));
 }
 
 void MD5Manager::SaveMd5(const std::string& file, const std::string& /*savePath*/) { SaveMd5(file); }

@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "assets/IOError.h"
+#include "engine/core/IOError.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw IOError("\"" + path + "\": " + reason);
+  throw engine::IOError("\"" + path + "\": " + reason);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace BrimelFrame::ABFrame {
 
 class ReadOnlyFile {
  public:
-  // Raises IOError when the path cannot be opened or is not a regular file.
+  // Raises engine::IOError when the path cannot be opened or is not a regular file.
   explicit ReadOnlyFile(const std::string& path);
   ~ReadOnlyFile();
   ReadOnlyFile(const ReadOnlyFile&) = delete;

@@ -1,18 +1,18 @@
 #include "framework/MsgDispatcher.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "framework/MyDebuger.h"
 #include "framework/MsgHandlerList.h"
-#include <array>
-#include <optional>
+#include "framework/MyDebuger.h"
 
 namespace BrimelFrame {
 namespace {
 
 // An entry that exists stands for the managed list's leading do-nothing handler: a registered
-// name always has an entry, and running a do-nothing handler has no effect worth its call.
+// name always has an entry, and calling a handler that does nothing would only cost time.
 using HandlerList = MsgHandlerList;
 
 // Transparent hashing so look-ups by string_view do not build a std::string.
@@ -25,7 +25,6 @@ using NameTable = std::unordered_map<std::string, HandlerList, NameHash, std::eq
 // MsgType entries sit in a slot per value; values outside the enumeration use a map.
 class TypeTable {
  public:
-  using key_type = MsgType;
   HandlerList* find(MsgType key) {
     auto index = static_cast<int32_t>(key);
     if (index >= 0 && index < kMsgTypeCount) {

@@ -1,8 +1,5 @@
 #include "engine/app/JsonFilePrefsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -96,27 +94,6 @@ std::optional<PrefsStore::Value> ValueFromJson(const json& entry) {
   return std::nullopt;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Makes the rename itself durable.
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // The file's bytes, or an error text. A missing file is no error: nullopt for both.
 struct ReadResult {
   std::optional<std::string> bytes;
@@ -171,35 +148,12 @@ bool JsonFilePrefsStore::Save() {
   // Texts that are not valid UTF-8 cannot be JSON; their bad bytes are written as U+FFFD.
   const std::string bytes = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-  const std::filesystem::path target(path_);
-  const std::string folder = target.parent_path().string();
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  std::string temp = path_ + ".tmp-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) {
-    Log::Error("Cannot save the preferences file " + path_ + ": " + std::strerror(errno));
+  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+  if (auto reason = AtomicFile::TryWrite(path_, bytes)) {
+    Log::Error("Cannot save the preferences file " + path_ + ": " + *reason);
     return false;
   }
-  temp = name.data();
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int savedErrno = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (ok && ::rename(temp.c_str(), path_.c_str()) != 0) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    Log::Error("Cannot save the preferences file " + path_ + ": " + std::strerror(savedErrno));
-    return false;
-  }
-  SyncFolder(folder.empty() ? "." : folder);
   MarkSaved();
   return true;
 }

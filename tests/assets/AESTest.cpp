@@ -6,7 +6,7 @@
 #include "assets/AesCbc.h"
 #include "assets/Base64.h"
 #include "assets/CryptographicError.h"
-#include "assets/IOError.h"
+#include "engine/core/IOError.h"
 #include "assets/PasswordKeyDerivation.h"
 #include "support/lang/Exceptions.h"
 #include "tests/assets/CryptoFixtures.h"
@@ -169,7 +169,7 @@ TEST_F(AESFiles, PlainReadAndFailedRewritesLeaveFilesAlone) {
   const std::string file = folder.Write("sealed", sealed);
   EXPECT_THROW(AES::AESFileDecrypt(file, "Other"), CryptographicError);
   EXPECT_EQ(TempFolder::ReadBytes(file), sealed);
-  EXPECT_THROW(AES::AESFileEncrypt(folder.File("absent"), kPassword), BrimelFrame::ABFrame::IOError);
+  EXPECT_THROW(AES::AESFileEncrypt(folder.File("absent"), kPassword), engine::IOError);
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"empty", "plain", "sealed"}));
 }
 

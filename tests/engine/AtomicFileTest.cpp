@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "assets/AtomicFile.h"
-#include "assets/IOError.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/IOError.h"
 #include "tests/fixtures/TempFolder.h"
 
 namespace {
 
-using BrimelFrame::ABFrame::AtomicFile;
-using BrimelFrame::ABFrame::IOError;
+using engine::AtomicFile;
+using engine::IOError;
 using vostre::test::TempFolder;
 
 TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {

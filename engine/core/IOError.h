@@ -3,11 +3,11 @@
 
 #include "support/lang/Exceptions.h"
 
-namespace BrimelFrame::ABFrame {
+namespace engine {
 
 class IOError : public support::lang::Exception {
  public:
   using support::lang::Exception::Exception;
 };
 
-}  // namespace BrimelFrame::ABFrame
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/IOError.h"
+
+namespace engine {
+namespace {
+
+struct Failure {
+  std::string path;
+  const char* step;
+  std::string reason;
+};
+
+std::string TemporaryName(const std::string& path) {
+  static std::atomic<uint64_t> counter{0};
+  const std::filesystem::path target(path);
+  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(counter.fetch_add(1));
+  return (target.parent_path() / name).string();
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+// The rename is durable only once the folder entry is on disk too.
+void SyncParentFolder(const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::optional<Failure> WriteFile(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return Failure{path, "open", "empty file path"};
+  struct stat existing {};
+  const bool hasExisting = ::stat(path.c_str(), &existing) == 0;
+  if (hasExisting && S_ISDIR(existing.st_mode)) return Failure{path, "open", "is a folder, not a file"};
+
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temporary = TemporaryName(path);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Failure{path, "create temporary file", std::strerror(errno)};
+  }
+  if (fd < 0) return Failure{path, "create temporary file", std::strerror(EEXIST)};
+
+  auto fail = [&](const std::string& where, const char* step) {
+    Failure failure{where, step, std::strerror(errno)};
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    return failure;
+  };
+  if (hasExisting && ::fchmod(fd, existing.st_mode & 07777) != 0) return fail(temporary, "chmod");
+  if (!WriteAllBytes(fd, bytes)) return fail(temporary, "write");
+  if (::fsync(fd) != 0) return fail(temporary, "fsync");
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(temporary, "close");
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(path, "rename");
+  SyncParentFolder(path);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AtomicFile::Write(const std::string& path, std::string_view text) {
+  if (auto failure = WriteFile(path, text))
+    throw IOError("\"" + failure->path + "\": " + failure->step + ": " + failure->reason);
+}
+
+void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
+  Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> AtomicFile::TryWrite(const std::string& path, std::string_view bytes) {
+  if (auto failure = WriteFile(path, bytes)) return failure->reason;
+  return std::nullopt;
+}
+
+}  // namespace engine
