@@ -1,7 +1,8 @@
 #pragma once
 // The version settings of a build, the built-in settings asset "VersionInfoAssets": channel,
 // bundle code, version text, the tables' file names and, per platform, how bundles are loaded.
-// Nothing changes them at run time except the two platform setters, in memory only.
+// Nothing changes them at run time except the two platform setters, in memory only. Read it
+// through VersionInfoSource::MVersionInfo().
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +13,16 @@
 #include "assets/Channel.h"
 #include "assets/VersionPlatformInfo.h"
 #include "engine/app/RuntimePlatform.h"
+#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
+#include "engine/assets/SettingsAsset.h"
+#define VOSTRE_VERSION_INFO_BASE : public engine::SettingsAsset
+#else
+#define VOSTRE_VERSION_INFO_BASE
+#endif
 
 namespace BrimelFrame {
 
-class VersionInfo {
+class VersionInfo VOSTRE_VERSION_INFO_BASE {
  public:
   static constexpr std::string_view kResourceName = "VersionInfoAssets";
   static constexpr std::string_view kTypeName = "BrimelFrame.VersionInfo";
@@ -48,8 +55,6 @@ class VersionInfo {
 
   // One line for logs.
   std::string ToString() const;
-
-  bool operator==(const VersionInfo&) const = default;
 };
 
 }  // namespace BrimelFrame

@@ -70,17 +70,17 @@ TEST_F(VersionInfoLookups, TheFirstRecordOfThePlatformWins) {
 TEST_F(VersionInfoLookups, SettersChangeTheFoundRecordOnly) {
   info.PlatformInfos = {Record("", RuntimePlatform::Android, AssetLoadModel::Singleton),
                         Record("", RuntimePlatform::Android, AssetLoadModel::Singleton)};
-  const auto before = info;
+  const auto before = info.PlatformInfos;
   info.ChangetPlatFormAssetLoadModel(RuntimePlatform::LinuxPlayer, AssetLoadModel::AllCDN);
   info.ChangetPlatFormAssetPackageType(RuntimePlatform::LinuxPlayer, PackageType::Business);
-  EXPECT_EQ(info, before);
+  EXPECT_EQ(info.PlatformInfos, before);
   EXPECT_EQ(log->Texts(LogChannel::Error).size(), 2u);
 
   info.ChangetPlatFormAssetLoadModel(RuntimePlatform::Android, AssetLoadModel::AllCDN);
   info.ChangetPlatFormAssetPackageType(RuntimePlatform::Android, PackageType::TestIn);
   EXPECT_EQ(info.PlatformInfos->at(0).MAssetLoadModel, AssetLoadModel::AllCDN);
   EXPECT_EQ(info.PlatformInfos->at(0).MPackageType, PackageType::TestIn);
-  EXPECT_EQ(info.PlatformInfos->at(1), before.PlatformInfos->at(1));
+  EXPECT_EQ(info.PlatformInfos->at(1), before->at(1));
 }
 
 TEST_F(VersionInfoLookups, AppFactsAndText) {

@@ -1,0 +1,19 @@
+#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
+#include "assets/VersionInfoSource.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+
+namespace BrimelFrame {
+
+engine::Ref<VersionInfo> VersionInfoSource::MVersionInfo() {
+  static engine::Ref<VersionInfo> held;
+  if (!held) {
+    held = engine::Resources::Load<VersionInfo>(VersionInfo::kResourceName);
+    if (!held) engine::Log::Error("请在Resource文件创建 VersionInfoAssets");
+  }
+  return held;
+}
+
+}  // namespace BrimelFrame
+#endif
