@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
 #include "assets/AssetCryptoSettingsAsset.h"
 
 #include "engine/assets/TypeRegistry.h"
@@ -16,4 +15,3 @@ const engine::RecordRegistration<AssetCryptoSettingsAsset> registration(
 
 }  // namespace
 }  // namespace BrimelFrame::ABFrame
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
 #include "assets/ContentFolderSettingsAsset.h"
 
 #include "engine/assets/TypeRegistry.h"
@@ -18,4 +17,3 @@ const engine::RecordRegistration<ContentFolderSettingsAsset> registration(
 
 }  // namespace
 }  // namespace BrimelFrame::ABFrame
-#endif

@@ -13,16 +13,11 @@
 #include "assets/Channel.h"
 #include "assets/VersionPlatformInfo.h"
 #include "engine/app/RuntimePlatform.h"
-#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
 #include "engine/assets/SettingsAsset.h"
-#define VOSTRE_VERSION_INFO_BASE : public engine::SettingsAsset
-#else
-#define VOSTRE_VERSION_INFO_BASE
-#endif
 
 namespace BrimelFrame {
 
-class VersionInfo VOSTRE_VERSION_INFO_BASE {
+class VersionInfo : public engine::SettingsAsset {
  public:
   static constexpr std::string_view kResourceName = "VersionInfoAssets";
   static constexpr std::string_view kTypeName = "BrimelFrame.VersionInfo";

@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
 #include "assets/VersionInfoSource.h"
 
 #include "engine/assets/Resources.h"
@@ -16,4 +15,3 @@ engine::Ref<VersionInfo> VersionInfoSource::MVersionInfo() {
 }
 
 }  // namespace BrimelFrame
-#endif

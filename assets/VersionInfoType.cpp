@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/SettingsAsset.h")  // until the engine's asset layer is merged
 // The version settings' fields, in declaration order, for the built-in settings asset.
 
 #include "assets/VersionInfo.h"
@@ -29,4 +28,3 @@ const engine::RecordRegistration<VersionInfo> versionInfo(std::string(VersionInf
 
 }  // namespace
 }  // namespace BrimelFrame
-#endif

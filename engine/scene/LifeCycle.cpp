@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/ReleasedComponentHook.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "support/lang/Exceptions.h"
@@ -242,6 +243,7 @@ void LifeCycle::ReleaseComponent(Component& component) {
     }
   }
   component.MarkDestroyed();
+  if (ReleasedComponentHook hook = GetReleasedComponentHook()) hook(component);
 }
 
 void LifeCycle::QueueDestroy(Object& object) {

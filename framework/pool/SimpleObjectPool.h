@@ -15,6 +15,7 @@
 #include "framework/MyDebuger.h"
 #include "framework/architecture/CustomObjectFactroy.h"
 #include "framework/pool/Pool.h"
+#include "framework/tool/TimeInvoke.h"
 
 namespace BrimelFrame {
 
@@ -32,6 +33,9 @@ class SimpleObjectPool : public Pool<T> {
     this->mFactory = std::make_unique<CustomObjectFactroy<T>>(std::move(factroyMethod));
     for (int32_t i = 0; i < initCount; ++i) this->mCacheStack.push_back(this->mFactory->Create());
   }
+  // A pending RecycleAll step refers to this pool by address: it stays where it was made.
+  SimpleObjectPool(const SimpleObjectPool&) = delete;
+  SimpleObjectPool& operator=(const SimpleObjectPool&) = delete;
 
   // False, with no reset, when the object is cached already. An object the pool never handed out is
   // taken too.
@@ -80,8 +84,18 @@ class SimpleObjectPool : public Pool<T> {
     using_.erase(using_.begin(), using_.begin() + static_cast<std::ptrdiff_t>(std::min(count, using_.size())));
   }
 
+  // The rest goes on the timer service's next step; without a live one, all at once.
   void ContinueNextFrame() {
     if (this->mUsingStack.empty()) return;
+    if (const auto& timer = BrimelFrame::Tool::TimeInvoke::Instance()) {
+      std::weak_ptr<int> alive = lifetime_;
+      timer->AddFrameTask(
+          [this, alive] {
+            if (!alive.expired()) RecycleAll();
+          },
+          1, 1);
+      return;
+    }
     MyDebuger::LogError("TimeInvoke is null, RecycleAll recycles the rest at once");
     while (!this->mUsingStack.empty()) {
       const std::size_t count = this->mUsingStack.size();
@@ -93,6 +107,8 @@ class SimpleObjectPool : public Pool<T> {
   ResetMethod mResetMethod;
   ResetMethod mDestoryMethod;  // nothing sets it
   bool m_destoring = false;
+  // A pending step of RecycleAll tests this, so a pool destroyed meanwhile is not touched.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace BrimelFrame

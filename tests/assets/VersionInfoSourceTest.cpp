@@ -1,4 +1,3 @@
-#if __has_include("engine/assets/Resources.h")  // until the engine's asset layer is merged
 #include <gtest/gtest.h>
 
 #include "assets/VersionInfoSource.h"
@@ -58,4 +57,3 @@ TEST_F(VersionInfoSourceLoads, ADestroyedAssetIsLoadedAgain) {
 }
 
 }  // namespace
-#endif

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
 #include "framework/MyDebuger.h"
 #include "framework/pool/ListPool.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/pool/SimpleObjPool.h"
+#include "framework/pool/SimpleObjectPool.h"
+#include "framework/tool/TimeInvoke.h"
+#include "tests/fixtures/TestWorld.h"
 #include "framework/pool/SimpleObjectPool.h"
 #include "tests/fixtures/CapturedLog.h"
 
@@ -147,6 +151,42 @@ TEST_F(ObjectPoolsTest, ListPoolHandsBackEmptyLists) {
   EXPECT_EQ(again, list);
   EXPECT_THROW(ListPool<int>::Release(nullptr), support::lang::NullReferenceError);
   EXPECT_NE(ListPool<int>::Get(), nullptr);  // the null was not pooled
+}
+
+}  // namespace
+
+namespace {
+
+struct Plain {
+  int id = 0;
+};
+
+TEST(SimpleObjectPoolOnTheTimer, RecycleAllSpreadsThirtyAStepOverTheTimerService) {
+  vostre::test::TestWorld t;
+  engine::SceneObject::Create("timer")->AddComponent<BrimelFrame::Tool::TimeInvoke>();
+  ASSERT_TRUE(BrimelFrame::Tool::TimeInvoke::Instance());
+  BrimelFrame::SimpleObjectPool<Plain> pool([] { return std::make_shared<Plain>(); });
+  for (int i = 0; i < 75; ++i) (void)pool.Allocate();
+  pool.RecycleAll();
+  EXPECT_EQ(pool.CatchCount(), 30);
+  t.Step();
+  EXPECT_EQ(pool.CatchCount(), 60);
+  (void)pool.Allocate();  // joins the end of the list and goes with a later step
+  t.Step();
+  EXPECT_EQ(pool.UsingCount(), 0);
+  EXPECT_EQ(pool.CatchCount(), 75);
+  EXPECT_TRUE(t.log->Texts(engine::LogChannel::Error).empty());
+}
+
+TEST(SimpleObjectPoolOnTheTimer, APoolGoneBeforeTheNextStepIsNotTouched) {
+  vostre::test::TestWorld t;
+  engine::SceneObject::Create("timer")->AddComponent<BrimelFrame::Tool::TimeInvoke>();
+  {
+    BrimelFrame::SimpleObjectPool<Plain> pool([] { return std::make_shared<Plain>(); });
+    for (int i = 0; i < 40; ++i) (void)pool.Allocate();
+    pool.RecycleAll();
+  }
+  t.Step(3);  // the pending step finds the pool gone (ASan would catch a touch)
 }
 
 }  // namespace

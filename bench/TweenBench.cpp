@@ -1,0 +1,98 @@
+// One frame of 10,000 running float tweens against a plain loop that computes the same out-quad
+// values into the same floats; and, to show what the tween machinery itself costs, against the
+// same plain loop writing through one std::function setter per value, as the tweens do.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bench/RatioMain.h"
+#include "support/tween/EaseFunction.h"
+#include "support/tween/TweenManager.h"
+#include "support/tween/Tweener.h"
+
+namespace {
+
+constexpr int kTweens = 10000;
+constexpr float kFrame = 1.0f / 60;
+
+void BM_TweenFrame(benchmark::State& state) {
+  std::vector<float> values(kTweens, 0.0f);
+  support::tween::TweenManager manager;
+  for (int i = 0; i < kTweens; ++i) {
+    float* value = &values[static_cast<size_t>(i)];
+    auto tween = std::make_shared<support::tween::Tweener<float>>([value] { return *value; },
+                                                                  [value](float v) { *value = v; },
+                                                                  static_cast<float>(i), 1.0f + (i % 7) * 0.25f);
+    tween->SetLoops(-1);  // keep every tween running however long the benchmark goes
+    manager.Add(tween);
+  }
+  for (auto _ : state) {
+    manager.Update(kFrame, kFrame);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+struct PlainTween {
+  float start = 0;
+  float end = 0;
+  float duration = 1;
+  float position = 0;
+};
+
+void BM_PlainEasedLoop(benchmark::State& state) {
+  std::vector<float> values(kTweens, 0.0f);
+  std::vector<PlainTween> tweens(kTweens);
+  for (int i = 0; i < kTweens; ++i) {
+    tweens[static_cast<size_t>(i)] = PlainTween{0, static_cast<float>(i), 1.0f + (i % 7) * 0.25f, 0};
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < tweens.size(); ++i) {
+      PlainTween& t = tweens[i];
+      t.position += kFrame;
+      if (t.position >= t.duration) t.position -= t.duration;
+      const float r = t.position / t.duration;
+      const float eased = 1 - (1 - r) * (1 - r);
+      values[i] = t.start + (t.end - t.start) * eased;
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_PlainLoopThroughSetters(benchmark::State& state) {
+  std::vector<float> values(kTweens, 0.0f);
+  std::vector<PlainTween> tweens(kTweens);
+  std::vector<std::function<void(float)>> setters;
+  std::vector<support::tween::Ease> eases(kTweens, support::tween::Ease::OutQuad);
+  for (int i = 0; i < kTweens; ++i) {
+    tweens[static_cast<size_t>(i)] = PlainTween{0, static_cast<float>(i), 1.0f + (i % 7) * 0.25f, 0};
+    float* value = &values[static_cast<size_t>(i)];
+    setters.emplace_back([value](float v) { *value = v; });
+  }
+  for (auto _ : state) {
+    for (size_t i = 0; i < tweens.size(); ++i) {
+      PlainTween& t = tweens[i];
+      t.position += kFrame;
+      if (t.position >= t.duration) t.position -= t.duration;
+      const float eased = support::tween::EaseFunction::Evaluate(eases[i], t.position / t.duration);
+      setters[i](t.start + (t.end - t.start) * eased);
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_TweenFrame);
+BENCHMARK(BM_PlainEasedLoop);
+BENCHMARK(BM_PlainLoopThroughSetters);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vostre::bench::RunWithRatios(
+      argc, argv, {{"BM_TweenFrame", "BM_PlainEasedLoop"}, {"BM_TweenFrame", "BM_PlainLoopThroughSetters"}});
+}
