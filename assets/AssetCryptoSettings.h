@@ -11,6 +11,7 @@ namespace BrimelFrame::ABFrame {
 
 struct AssetCryptoSettings {
   static constexpr std::string_view kResourceName = "AssetCryptoSettings";
+  static constexpr std::string_view kTypeName = "BrimelFrame.ABFrame.AssetCryptoSettings";
   static constexpr std::string_view kDefaultMarker = "CnnhlkUlbhxcx";
 
   std::string CommonKey = "Quilbo";               // the password handed to AES as the key

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioMain.h"
 #include "support/nrbf/tables/AssetBundleConfig.h"
 
 namespace {
@@ -70,9 +71,13 @@ void BM_Catalogue100k_Read(benchmark::State& state) { ReadCatalogue(state, Hundr
 
 BENCHMARK(BM_CatalogueLarge_FileBytes);
 BENCHMARK(BM_CatalogueLarge_Read);
-BENCHMARK(BM_Catalogue100k_FileBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Catalogue100k_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Catalogue100k_FileBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Catalogue100k_Read)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return vostre::bench::RunWithRatios(argc, argv,
+                                      {{"BM_CatalogueLarge_Read", "BM_CatalogueLarge_FileBytes"},
+                                       {"BM_Catalogue100k_Read/min_time:2.000", "BM_Catalogue100k_FileBytes/min_time:2.000"}});
+}

@@ -16,6 +16,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
   using Visitors::operator()...;
 };
+// Spelt out for compilers without aggregate deduction (clang 14 builds the fuzz targets).
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 Scheduler& RunningScheduler() {
   Scheduler* scheduler = Scheduler::Current();

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "tests/fixtures/TempFolder.h"
+#include "tests/tools/content/ContentToolRun.h"
+
+namespace {
+
+using vostre::test::RunContentTool;
+using vostre::test::SampleDescription;
+using vostre::test::TempFolder;
+using Json = nlohmann::json;
+
+std::string Fixture(const std::string& name) { return std::string(VOSTRE_NRBF_FIXTURES) + "/" + name; }
+
+Json ReadJson(const std::string& path) {
+  std::ifstream file(path);
+  return Json::parse(file);
+}
+
+TEST(ContentToolInspect, PlatformTablesReadAsTheirGoldenValues) {
+  for (const char* name : {"catalogue-basic", "catalogue-nolist", "md5-basic"}) {
+    auto run = RunContentTool({"inspect", Fixture(std::string(name) + ".bytes")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    Json printed = Json::parse(run.out);
+    printed.erase("kind");
+    Json expected = ReadJson(Fixture(std::string(name) + ".json"));
+    if (!expected.contains("ABList") && printed.contains("ABList")) expected["ABList"] = nullptr;
+    EXPECT_EQ(printed, expected) << name;
+  }
+}
+
+class InspectBuiltContent : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(RunContentTool({"build", SampleDescription(), "--out", out}).code, 0); }
+
+  Json Inspect(const std::string& file) {
+    auto run = RunContentTool({"inspect", out + "/" + file});
+    EXPECT_EQ(run.code, 0) << run.err;
+    return Json::parse(run.out);
+  }
+
+  TempFolder folder;
+  std::string out = folder.File("content");
+};
+
+TEST_F(InspectBuiltContent, EveryFileOfABuildReadsBack) {
+  EXPECT_EQ(Inspect("AssetbundleConfig.bytes")["ABList"].size(), 7u);
+  EXPECT_EQ(Inspect("AssetbundleConfig.xml")["ABList"], Inspect("AssetbundleConfig.bytes")["ABList"]);
+  EXPECT_EQ(Inspect("ABMD5.bytes")["Version"], "1.0.0");
+  EXPECT_EQ(Inspect("ABMD5.xml")["ABMD5List"], Inspect("ABMD5.bytes")["ABMD5List"]);
+  Json bundle = Inspect("bundles/ui_common");
+  EXPECT_EQ(bundle["kind"], "encrypted");
+  EXPECT_EQ(bundle["content"]["kind"], "bundle");
+  EXPECT_EQ(bundle["content"]["dependencies"], Json::array({"configs"}));
+  EXPECT_EQ(Inspect("StreamingAssets.zip")["entries"].size(), 4u);
+  EXPECT_EQ(Inspect("cdn/com.kelvora.sornelwicket.gp/CDNABUpdateInfo.json")["UseCDN"], true);
+  EXPECT_EQ(Inspect("Resources/VersionInfoAssets.asset")["value"]["BundleVersionCode"], 100);
+}
+
+TEST_F(InspectBuiltContent, DamagedFilesFailWithAMessage) {
+  auto whole = [&](const std::string& file) { return folder.Read("content/" + file); };
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> options;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {whole("AssetbundleConfig.bytes").substr(0, 200), {}, "damaged object stream: "},
+      {whole("StreamingAssets.zip").substr(0, 300), {}, "damaged zip archive: "},
+      {whole("bundles/configs"), {"--password", "wrong"}, "encrypted file does not decrypt with these settings: "},
+      {whole("bundles/configs").substr(0, 13), {}, "encrypted file does not decrypt with these settings: "},
+      {"<ABMD5><ABMD5List Size=\"x\"/></ABMD5>", {}, "damaged XML table: "},
+      {"\x7f" "ELF", {}, "not a file this tool knows"},
+      {"", {}, "the file is empty"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = folder.Write("damaged", c.bytes);
+    std::vector<std::string> args = {"inspect", file};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    auto run = RunContentTool(args);
+    EXPECT_EQ(run.code, 1) << c.error;
+    EXPECT_EQ(run.err.rfind("vostre-content: " + c.error, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(RunContentTool({"inspect", folder.File("missing")}).code, 1);
+}
+
+}  // namespace

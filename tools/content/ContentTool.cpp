@@ -1,0 +1,138 @@
+#include "tools/content/ContentTool.h"
+
+#include <exception>
+#include <map>
+#include <optional>
+
+#include "assets/AES.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/content/ContentDescription.h"
+#include "tools/content/Inspector.h"
+#include "tools/content/OutputFolder.h"
+
+namespace vostre::content {
+namespace {
+
+using BrimelFrame::ABFrame::AssetCryptoSettings;
+
+struct UsageError {
+  std::string message;
+};
+
+// The command, its positional arguments and its --name value options.
+struct Arguments {
+  std::string command;
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;
+
+  static Arguments Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
+    Arguments parsed;
+    parsed.command = args.front();
+    for (size_t i = 1; i < args.size(); ++i) {
+      const std::string& arg = args[i];
+      if (arg.rfind("--", 0) != 0) {
+        parsed.positional.push_back(arg);
+        continue;
+      }
+      const std::string name = arg.substr(2);
+      if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+        throw UsageError{parsed.command + ": unknown option " + arg};
+      }
+      if (i + 1 >= args.size()) throw UsageError{parsed.command + ": " + arg + " needs a value"};
+      if (!parsed.options.emplace(name, args[++i]).second) throw UsageError{parsed.command + ": " + arg + " given twice"};
+    }
+    return parsed;
+  }
+
+  std::optional<std::string> Option(const std::string& name) const {
+    auto it = options.find(name);
+    return it == options.end() ? std::nullopt : std::optional(it->second);
+  }
+
+  const std::string& OnlyFile() const {
+    if (positional.size() != 1) throw UsageError{command + ": needs exactly one FILE"};
+    return positional.front();
+  }
+};
+
+const std::vector<std::string> kCryptoOptions = {"password", "salt", "iv"};
+
+AssetCryptoSettings CryptoSettings(const Arguments& args) {
+  AssetCryptoSettings settings;
+  if (auto password = args.Option("password")) settings.CommonKey = *password;
+  if (auto salt = args.Option("salt")) settings.Salt = *salt;
+  if (auto iv = args.Option("iv")) settings.IV = *iv;
+  return settings;
+}
+
+int Build(const Arguments& args, std::ostream& out) {
+  if (args.positional.size() != 1) throw UsageError{"build: needs exactly one DESCRIPTION"};
+  auto folder = args.Option("out");
+  if (!folder || folder->empty()) throw UsageError{"build: needs --out DIR"};
+  const ContentDescription description = ContentDescription::Load(args.positional.front());
+  const BuildFiles files = ContentBuild::Make(description);
+  OutputFolder::Replace(*folder, files);
+  out << "built " << description.bundles.size() << " bundles, " << files.size() << " files into " << *folder << "\n";
+  return ContentTool::kOk;
+}
+
+int Inspect(const Arguments& args, std::ostream& out) {
+  out << Inspector::InspectFile(args.OnlyFile(), CryptoSettings(args)).dump(2) << "\n";
+  return ContentTool::kOk;
+}
+
+int Crypt(const Arguments& args, bool encrypt, std::ostream& out) {
+  const std::string& file = args.OnlyFile();
+  const AssetCryptoSettings settings = CryptoSettings(args);
+  AES::UseSettings(settings);
+  if (encrypt) {
+    AES::AESFileEncrypt(file, settings.CommonKey);
+  } else {
+    AES::AESFileDecrypt(file, settings.CommonKey);
+  }
+  out << (encrypt ? "encrypted " : "decrypted ") << file << "\n";
+  return ContentTool::kOk;
+}
+
+}  // namespace
+
+const char* ContentTool::UsageText() {
+  return "usage:\n"
+         "  vostre-content build DESCRIPTION.json --out DIR\n"
+         "      builds bundles, the catalogue, the MD5 table, the built-in archive, the built-in\n"
+         "      resources and the content-network folder into DIR, replacing DIR whole\n"
+         "  vostre-content inspect FILE [--password P --salt S --iv V]\n"
+         "      prints, as JSON, what a catalogue, MD5 table, bundle, encrypted bundle, archive,\n"
+         "      update information or settings file holds\n"
+         "  vostre-content encrypt FILE [--password P --salt S --iv V]\n"
+         "  vostre-content decrypt FILE [--password P --salt S --iv V]\n"
+         "      encrypts or decrypts a bundle file in place; an encrypted file stays as it is when\n"
+         "      encrypted again, a plain one when decrypted\n"
+         "  vostre-content --help\n"
+         "Salt and IV are Base64; the defaults are those the app is built with.\n"
+         "Exit codes: 0 done, 1 failure, 2 usage error.\n";
+}
+
+int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty()) throw UsageError{"no command given"};
+    const std::string& command = args.front();
+    if (command == "--help" || command == "-h" || command == "help") {
+      out << UsageText();
+      return kOk;
+    }
+    if (command == "build") return Build(Arguments::Parse(args, {"out"}), out);
+    if (command == "inspect") return Inspect(Arguments::Parse(args, kCryptoOptions), out);
+    if (command == "encrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), true, out);
+    if (command == "decrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), false, out);
+    throw UsageError{"unknown command " + command};
+  } catch (const UsageError& usage) {
+    err << "vostre-content: " << usage.message << "\n" << UsageText();
+    return kUsage;
+  } catch (const std::exception& e) {
+    err << "vostre-content: " << e.what() << "\n";
+    return kFailure;
+  }
+}
+
+}  // namespace vostre::content

@@ -1,0 +1,186 @@
+#include "tools/content/Inspector.h"
+
+#include <exception>
+
+#include "assets/BundleCipher.h"
+#include "assets/CDNABUpdateInfo.h"
+#include "assets/ReadOnlyFile.h"
+#include "assets/TableXml.h"
+#include "engine/assets/AssetKind.h"
+#include "engine/assets/BundleDescription.h"
+#include "engine/assets/ZipArchiveReader.h"
+#include "support/nrbf/NrbfError.h"
+#include "support/nrbf/Reader.h"
+#include "support/nrbf/tables/ABMD5.h"
+#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "tools/content/InspectError.h"
+
+namespace vostre::content {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using support::nrbf::tables::ABMD5;
+using support::nrbf::tables::AssetBundleConfig;
+
+Json CatalogueJson(const AssetBundleConfig& config) {
+  Json json = Json::object();
+  json["kind"] = "catalogue";
+  if (!config.ABList) {
+    json["ABList"] = nullptr;
+    return json;
+  }
+  Json list = Json::array();
+  for (const auto& entry : *config.ABList) {
+    Json item;
+    item["Path"] = entry.Path;
+    item["Crc"] = entry.Crc;
+    item["ABName"] = entry.ABName;
+    item["AssetName"] = entry.AssetName;
+    item["ABDependences"] = entry.ABDependences ? Json(*entry.ABDependences) : Json(nullptr);
+    list.push_back(std::move(item));
+  }
+  json["ABList"] = std::move(list);
+  return json;
+}
+
+Json Md5Json(const ABMD5& table) {
+  Json json = Json::object();
+  json["kind"] = "md5-table";
+  json["Version"] = table.Version;
+  if (!table.ABMD5List) {
+    json["ABMD5List"] = nullptr;
+    return json;
+  }
+  Json list = Json::array();
+  for (const auto& entry : *table.ABMD5List) {
+    list.push_back(Json{{"Name", entry.Name}, {"Md5", entry.Md5}, {"Size", entry.Size}});
+  }
+  json["ABMD5List"] = std::move(list);
+  return json;
+}
+
+Json ObjectStream(std::string_view bytes) {
+  const std::span<const uint8_t> stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  try {
+    support::nrbf::ValuePtr root = support::nrbf::Reader::Read(stream);
+    if (auto config = support::nrbf::tables::ToAssetBundleConfig(*root)) return CatalogueJson(*config);
+    if (auto table = support::nrbf::tables::ToABMD5(*root)) return Md5Json(*table);
+    throw InspectError("the object stream holds " + root->Describe() + ", neither a catalogue nor an MD5 table");
+  } catch (const support::nrbf::NrbfError& e) {
+    throw InspectError(std::string("damaged object stream: ") + e.what());
+  }
+}
+
+Json Xml(std::string_view text) {
+  try {
+    if (text.find("<AssetBundleConfig") != std::string_view::npos) {
+      Json json = CatalogueJson(BrimelFrame::ABFrame::TableXml::ReadAssetBundleConfig(text));
+      json["kind"] = "catalogue-xml";
+      return json;
+    }
+    Json json = Md5Json(BrimelFrame::ABFrame::TableXml::ReadABMD5(text));
+    json["kind"] = "md5-table-xml";
+    return json;
+  } catch (const std::exception& e) {
+    throw InspectError(std::string("damaged XML table: ") + e.what());
+  }
+}
+
+Json Zip(std::string_view bytes) {
+  std::string error;
+  auto contents = engine::ZipArchiveReader::ReadAll(bytes, error);
+  if (!contents) throw InspectError("damaged zip archive: " + error);
+  const engine::ZipEntry* descriptionEntry = nullptr;
+  for (const auto& entry : contents->entries) {
+    if (entry.name == engine::BundleDescription::kFileName) descriptionEntry = &entry;
+  }
+  Json json = Json::object();
+  if (!descriptionEntry) {
+    json["kind"] = "archive";
+    Json entries = Json::array();
+    for (const auto& entry : contents->entries) entries.push_back(Json{{"name", entry.name}, {"size", entry.bytes.size()}});
+    json["entries"] = std::move(entries);
+    if (!contents->rejectedNames.empty()) json["unsafeEntries"] = contents->rejectedNames;
+    return json;
+  }
+  auto description = engine::BundleDescription::Parse(descriptionEntry->bytes, error);
+  if (!description) throw InspectError("damaged bundle description: " + error);
+  json["kind"] = "bundle";
+  json["name"] = description->name;
+  json["dependencies"] = description->dependencies;
+  Json assets = Json::array();
+  for (const auto& asset : description->assets) {
+    const engine::ZipEntry* file = nullptr;
+    for (const auto& entry : contents->entries) {
+      if (entry.name == asset.file) file = &entry;
+    }
+    if (!file) throw InspectError("damaged bundle: the asset " + asset.name + " has no file " + asset.file);
+    assets.push_back(Json{{"name", asset.name},
+                          {"type", std::string(engine::AssetKindName(asset.kind))},
+                          {"file", asset.file},
+                          {"size", file->bytes.size()}});
+  }
+  json["assets"] = std::move(assets);
+  return json;
+}
+
+Json JsonFile(std::string_view text) {
+  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) throw InspectError("not a file this tool knows");
+  if (parsed.contains("type") && parsed.contains("value")) {
+    Json json = Json::object();
+    json["kind"] = "settings";
+    json["type"] = parsed["type"];
+    json["value"] = Json::parse(parsed["value"].dump());
+    return json;
+  }
+  auto info = BrimelFrame::ABFrame::CDNABUpdateInfo::FromJson(text);
+  Json json = Json::object();
+  json["kind"] = "update-info";
+  json.update(Json::parse(info->ToJson()));
+  return json;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto) {
+  if (bytes.empty()) throw InspectError("the file is empty");
+  const BrimelFrame::ABFrame::BundleCipher cipher(crypto);
+  const std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (cipher.StartsWithMarker(raw)) {
+    std::vector<uint8_t> plain;
+    try {
+      plain = cipher.Decrypt(raw.subspan(cipher.Marker().size()), crypto.CommonKey);
+    } catch (const std::exception& e) {
+      throw InspectError(std::string("encrypted file does not decrypt with these settings: ") + e.what());
+    }
+    if (cipher.StartsWithMarker(plain)) throw InspectError("the file is encrypted twice");
+    Json inner = Inspect(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()), crypto);
+    Json json = Json::object();
+    json["kind"] = "encrypted";
+    json["content"] = std::move(inner);
+    return json;
+  }
+  if (StartsWith(bytes, "PK\x03\x04") || StartsWith(bytes, "PK\x05\x06")) return Zip(bytes);
+  if (bytes[0] == '\0') return ObjectStream(bytes);
+  std::string_view text = bytes;
+  if (StartsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && text[first] == '<') return Xml(text);
+  if (first != std::string_view::npos && text[first] == '{') return JsonFile(text);
+  throw InspectError("not a file this tool knows");
+}
+
+Json Inspector::InspectFile(const std::string& path, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = BrimelFrame::ABFrame::ReadOnlyFile::ReadAll(path);
+  } catch (const std::exception& e) {
+    throw InspectError(e.what());
+  }
+  return Inspect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), crypto);
+}
+
+}  // namespace vostre::content
