@@ -9,8 +9,7 @@
 //
 // The engine calls OnDestroy before the object is freed, so OnBeforeDestroy reaches the subclass.
 //
-// Delay and DelayFrame take callbacks of no, one or three values. Lambdas with plain parameter lists
-// pick their overload; a generic lambda ([](auto...)) fits several and does not compile.
+// Delay and DelayFrame come from DelayedCallHost.
 
 #include <cstdint>
 #include <functional>
@@ -19,19 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
+#include "framework/DelayedCallHost.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/MsgType.h"
 #include "support/lang/Box.h"
 
 namespace BrimelFrame {
 
-class ComponentSimplify : public engine::Behaviour {
+class ComponentSimplify : public DelayedCallHost {
  public:
-  using Box = support::lang::Box;
-  using Callback = std::function<void()>;
-  using Callback1 = std::function<void(const Box&)>;
-  using Callback3 = std::function<void(const Box&, const Box&, const Box&)>;
 
   // One registration.
   struct MsgRecord {
@@ -61,14 +56,6 @@ class ComponentSimplify : public engine::Behaviour {
   void UnRegisterMsg(const char* msgName);
   void UnRegisterMsg(const char* msgName, const MsgHandler& onMsgReceived);
   void UnRegisterAll();
-
-  // Arguments are captured now. Refused with a warning while the object is inactive.
-  void Delay(float seconds, Callback onFinished);
-  void Delay(float seconds, Callback1 onFinishe, Box param = {});
-  void Delay(float seconds, Callback3 onFinished, Box param = {}, Box param1 = {}, Box param2 = {});
-  void DelayFrame(int32_t framecount, Callback onFinished);
-  void DelayFrame(int32_t framecount, Callback1 onFinished, Box param = {});
-  void DelayFrame(int32_t framecount, Callback3 onFinished, Box param = {}, Box param1 = {}, Box param2 = {});
 
   // Hides the object and hands it to the instance pool (no size limit, keep the asset, under the
   // pool's hidden parent). The base ignores the arguments.

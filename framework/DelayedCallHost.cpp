@@ -1,36 +1,36 @@
-#include "framework/selfhot/ComponentDelayInvoke.h"
+#include "framework/DelayedCallHost.h"
 
 #include <utility>
 
 #include "framework/DelayedCall.h"
 
-namespace BrimelFrame::SelfHotRuntime {
+namespace BrimelFrame {
 
-void ComponentDelayInvoke::Delay(float seconds, Callback onFinished) {
+void DelayedCallHost::Delay(float seconds, Callback onFinished) {
   DelayedCall::AfterSeconds(*this, seconds, std::move(onFinished));
 }
 
-void ComponentDelayInvoke::Delay(float seconds, Callback1 onFinishe, Box param) {
+void DelayedCallHost::Delay(float seconds, Callback1 onFinishe, Box param) {
   DelayedCall::AfterSeconds(*this, seconds, DelayedCall::Bind(std::move(onFinishe), std::move(param)));
 }
 
-void ComponentDelayInvoke::Delay(float seconds, Callback3 onFinished, Box param, Box param1, Box param2) {
+void DelayedCallHost::Delay(float seconds, Callback3 onFinished, Box param, Box param1, Box param2) {
   DelayedCall::AfterSeconds(
       *this, seconds, DelayedCall::Bind(std::move(onFinished), std::move(param), std::move(param1), std::move(param2)));
 }
 
-void ComponentDelayInvoke::DelayFrame(int32_t framecount, Callback onFinished) {
+void DelayedCallHost::DelayFrame(int32_t framecount, Callback onFinished) {
   DelayedCall::AfterFrames(*this, framecount, std::move(onFinished));
 }
 
-void ComponentDelayInvoke::DelayFrame(int32_t framecount, Callback1 onFinished, Box param) {
+void DelayedCallHost::DelayFrame(int32_t framecount, Callback1 onFinished, Box param) {
   DelayedCall::AfterFrames(*this, framecount, DelayedCall::Bind(std::move(onFinished), std::move(param)));
 }
 
-void ComponentDelayInvoke::DelayFrame(int32_t framecount, Callback3 onFinished, Box param, Box param1, Box param2) {
+void DelayedCallHost::DelayFrame(int32_t framecount, Callback3 onFinished, Box param, Box param1, Box param2) {
   DelayedCall::AfterFrames(
       *this, framecount,
       DelayedCall::Bind(std::move(onFinished), std::move(param), std::move(param1), std::move(param2)));
 }
 
-}  // namespace BrimelFrame::SelfHotRuntime
+}  // namespace BrimelFrame
