@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonFloat.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,25 +26,8 @@ constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
 
 // JSON has no non-finite numbers; they are written as these texts.
-constexpr const char* kNaN = "NaN";
-constexpr const char* kInfinity = "Infinity";
-constexpr const char* kNegativeInfinity = "-Infinity";
 
-// The shortest decimal that reads back as the same float, so the file shows 0.1 and not
-// 0.10000000149011612.
-json FloatToJson(float value) {
-  if (std::isnan(value)) return kNaN;
-  if (std::isinf(value)) return value > 0 ? kInfinity : kNegativeInfinity;
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  double shortest = static_cast<double>(value);
-  if (error == std::errc()) {
-    double parsed = 0;
-    auto result = std::from_chars(text, end, parsed);
-    if (result.ec == std::errc() && static_cast<float>(parsed) == value) shortest = parsed;
-  }
-  return shortest;
-}
+json FloatToJson(float value) { return JsonFloat::Write<json>(value); }
 
 std::optional<float> FloatFromJson(const json& j) {
   if (j.is_number()) {
@@ -53,13 +37,7 @@ std::optional<float> FloatFromJson(const json& j) {
     if (!std::isfinite(d) || std::fabs(d) >= kFloatRoundingLimit) return std::nullopt;
     return static_cast<float>(d);
   }
-  if (j.is_string()) {
-    const auto& s = j.get_ref<const std::string&>();
-    if (s == kNaN) return std::numeric_limits<float>::quiet_NaN();
-    if (s == kInfinity) return std::numeric_limits<float>::infinity();
-    if (s == kNegativeInfinity) return -std::numeric_limits<float>::infinity();
-  }
-  return std::nullopt;
+  return JsonFloat::ReadText(j);
 }
 
 json ValueToJson(const PrefsStore::Value& value) {

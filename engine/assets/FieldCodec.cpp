@@ -1,18 +1,11 @@
 #include "engine/assets/FieldCodec.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "engine/core/JsonFloat.h"
 #include "engine/math/NarrowToFloat.h"
 
 namespace engine {
 namespace detail {
 namespace {
-
-// JSON has no non-finite numbers; they travel as these texts.
-constexpr const char* kNaN = "NaN";
-constexpr const char* kInfinity = "Infinity";
-constexpr const char* kNegativeInfinity = "-Infinity";
 
 bool ExpectObject(const Json& j, const std::string& path, FieldIssues& issues) {
   if (j.is_object()) return true;
@@ -60,29 +53,10 @@ std::optional<int64_t> JsonInteger(const Json& j, int64_t min, int64_t max) {
 
 std::optional<float> JsonFloat(const Json& j) {
   if (j.is_number()) return NarrowToFloat(j.get<double>());
-  if (j.is_string()) {
-    const auto& text = j.get_ref<const std::string&>();
-    if (text == kNaN) return std::numeric_limits<float>::quiet_NaN();
-    if (text == kInfinity) return std::numeric_limits<float>::infinity();
-    if (text == kNegativeInfinity) return -std::numeric_limits<float>::infinity();
-  }
-  return std::nullopt;
+  return JsonFloat::ReadText(j);
 }
 
-// The shortest decimal that reads back as the same float: 0.1 rather than 0.10000000149011612.
-OrderedJson FloatJson(float value) {
-  if (std::isnan(value)) return kNaN;
-  if (std::isinf(value)) return value > 0 ? kInfinity : kNegativeInfinity;
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  double shortest = static_cast<double>(value);
-  if (error == std::errc()) {
-    double parsed = 0;
-    auto result = std::from_chars(text, end, parsed);
-    if (result.ec == std::errc() && static_cast<float>(parsed) == value) shortest = parsed;
-  }
-  return shortest;
-}
+OrderedJson FloatJson(float value) { return JsonFloat::Write<OrderedJson>(value); }
 
 }  // namespace detail
 
