@@ -71,6 +71,8 @@ BackgroundHttpResponse Run(const std::string& address, int32_t timeoutSeconds,
   // An error status ends the transfer before any of its body reaches the callback.
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
   Receiver receiver{easy, onChunk, stop, &response, {}, false};
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &receiver);
@@ -100,7 +102,7 @@ BackgroundHttpResponse Run(const std::string& address, int32_t timeoutSeconds,
   } else if (receiver.callbackRefused) {
     response.error = "Failed to write data (" + url.location() + ")";
   } else {
-    response.error = detail::FailureText(code, curl_easy_strerror(code), url);
+    response.error = detail::FailureText(code, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code), url);
   }
   curl_easy_cleanup(easy);
   return response;

@@ -45,6 +45,7 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
   ApplyCommonOptions(easy, settings.url);
   tls_ = std::make_unique<TlsVerification>(url.host(), settings.certificateHandler);
   tls_->Apply(easy);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -114,7 +115,7 @@ void WebTransfer::Complete(CURLcode code) {
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   responseCode = status;
   if (code != CURLE_OK) {
-    const char* detail = curl_easy_strerror(code);
+    const char* detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
     if (code == CURLE_WRITE_ERROR && file_) {
       Fail(WebRequestResult::DataProcessingError, "Failed to write data: " + file_->error() + " (" + url.location() + ")");
       return;

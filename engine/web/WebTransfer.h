@@ -72,6 +72,7 @@ class WebTransfer {
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<TlsVerification> tls_;
   std::unique_ptr<DownloadFile> file_;
   curl_slist* headerList_ = nullptr;
