@@ -289,3 +289,33 @@ TEST(WebRequestWithoutWorldTest, SendRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world that ends with requests running frees their awaiting tasks without resuming them.
+TEST(WebRequestWorldEndTest, RunningRequestsAreDroppedWithTheWorld) {
+  TempFolder root;
+  root.Write("held", "x");
+  ContentServer server(root.Path());
+  server.Hold("/held");
+  bool resumed = false;
+  {
+    auto world = std::make_unique<TestWorld>();
+    struct Awaiting {
+      static Task<void> Run(std::string url, bool* resumed) {
+        auto request = WebRequest::Get(std::move(url));
+        co_await request.SendWebRequest();
+        *resumed = true;
+      }
+    };
+    Awaiting::Run(server.Url("/held"), &resumed).Forget();
+    auto loose = WebRequest::Get(server.Url("/held"));
+    loose.Send();
+    ASSERT_TRUE(StepUntil(*world, [&] { return server.HeldCount() == 2; }));
+    world.reset();
+    EXPECT_FALSE(loose.isDone());
+  }
+  EXPECT_FALSE(resumed);
+}
+
+}  // namespace
