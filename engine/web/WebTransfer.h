@@ -1,0 +1,82 @@
+#pragma once
+// The state of one engine web request and its libcurl easy handle. Owned jointly by the request
+// object and, while it runs, by the web client; main thread only.
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/web/CertificateHandler.h"
+#include "engine/web/DownloadFile.h"
+#include "engine/web/TlsVerification.h"
+#include "engine/web/WebRequestResult.h"
+#include "engine/web/WebUrl.h"
+#include "support/tasks/TaskCompletionSource.h"
+
+namespace engine::detail {
+
+struct WebRequestSettings {
+  std::string method = "GET";  // GET, POST or HEAD
+  std::string url;
+  std::string body;
+  std::string contentType;
+  std::vector<std::pair<std::string, std::string>> headers;
+  int32_t timeoutSeconds = 0;  // 0: none
+  std::string downloadPath;    // empty: keep the reply in memory
+  std::shared_ptr<CertificateHandler> certificateHandler;
+};
+
+class WebTransfer {
+ public:
+  explicit WebTransfer(WebRequestSettings settings);
+  ~WebTransfer();
+  WebTransfer(const WebTransfer&) = delete;
+  WebTransfer& operator=(const WebTransfer&) = delete;
+
+  // Builds the easy handle; null with the failure recorded (then Publish reports it).
+  CURL* Prepare(std::optional<std::chrono::milliseconds> timeoutOverride);
+  // The transfer ended with this code: works out result, status and error, keeps or drops the file.
+  void Complete(CURLcode code);
+  // Ends a transfer that will not run to its end.
+  void Fail(WebRequestResult result, std::string error);
+  // Makes the outcome visible: done, then the awaiting task.
+  void Publish();
+  // Drops the awaiting task without resuming it (the world is going away).
+  void Abandon();
+  support::tasks::Task<void> AwaitableTask();
+
+  WebRequestSettings settings;
+  WebUrl url;
+  CURL* easy = nullptr;
+  int64_t sentFrame = 0;
+  bool sent = false;
+  bool ended = false;  // the outcome is known; Publish makes it visible
+  bool done = false;
+  WebRequestResult result = WebRequestResult::InProgress;
+  std::string error;
+  long responseCode = 0;
+  std::vector<uint8_t> bytes;
+  uint64_t downloadedBytes = 0;
+  int64_t expectedBytes = -1;
+  std::string statusLine;
+  std::multimap<std::string, std::string> responseHeaders;  // lower-case names, of the last reply
+
+ private:
+  static size_t OnBody(char* data, size_t size, size_t count, void* self);
+  static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
+  std::unique_ptr<TlsVerification> tls_;
+  std::unique_ptr<DownloadFile> file_;
+  curl_slist* headerList_ = nullptr;
+  std::optional<support::tasks::TaskCompletionSource<void>> completion_;
+};
+
+}  // namespace engine::detail
