@@ -94,6 +94,8 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) 
   Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+void AtomicFile::SyncFolderOf(const std::string& path) { SyncParentFolder(path); }
+
 std::optional<std::string> AtomicFile::TryWrite(const std::string& path, std::string_view bytes) {
   if (auto failure = WriteFile(path, bytes)) return failure->reason;
   return std::nullopt;

@@ -22,6 +22,10 @@ class AtomicFile {
 
   // The same without raising: nullopt on success, else the system's reason ("Not a directory").
   static std::optional<std::string> TryWrite(const std::string& path, std::string_view bytes);
+
+  // Makes a rename into the folder of path durable (for writers that stream to their own
+  // temporary file).
+  static void SyncFolderOf(const std::string& path);
 };
 
 }  // namespace engine

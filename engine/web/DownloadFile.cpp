@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/AtomicFile.h"
+
 namespace engine::detail {
 namespace {
 
@@ -20,14 +22,6 @@ std::string TemporaryName(const std::string& target) {
       .string();
 }
 
-void SyncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ std::optional<std::string> DownloadFile::Commit() {
     return error_;
   }
   temporary_.clear();
-  SyncFolderOf(target_);
+  AtomicFile::SyncFolderOf(target_);
   return std::nullopt;
 }
 
