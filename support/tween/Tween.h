@@ -184,7 +184,7 @@ class alignas(64) Tween {
   // but its setter: the manager then steps it in its lane (see TweenManager).
   bool CanRunInLane() const {
     return floatLane_ && active_ && playing_ && !complete_ && !nested_ && started_ && delayDone_ && playedOnce_ &&
-           !snapping_ && (loopType_ == LoopType::Restart || point_.loop == 0) &&
+           duration_ > 0 && !snapping_ && (loopType_ == LoopType::Restart || point_.loop == 0) &&
            (!hooks_ || (!hooks_->isAlive && !hooks_->onUpdate));
   }
   Point Advanced(float delta, bool& complete) const;
@@ -212,7 +212,8 @@ class alignas(64) Tween {
 
   // Layout: what a running tween reads each frame fills the first cache line; callbacks, the
   // target and its liveness test live in a block of their own, made when first set. A float
-  // tweener's setter and values follow in the next line (tweens are cache-line aligned).
+  // tweener's setter follows in the next line (tweens are cache-line aligned): a tween in the
+  // manager's lane touches only that one.
  protected:
   Point point_;
   float duration_ = 0;

@@ -87,7 +87,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     return false;
   }
   slot.position = position;
-  const float eased = EaseFunction::Evaluate(slot.ease, position / slot.duration, slot.overshoot);
+  // 0 <= position < duration, so the ratio is below 1.
+  const float eased = EaseFunction::EvaluateBelowOne(slot.ease, position / slot.duration, slot.overshoot);
   const std::function<void(float)>& setter = *slot.setter;
   // The setter may add tweens: the slot may have moved once it returns.
   try {
