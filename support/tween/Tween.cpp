@@ -81,6 +81,7 @@ Tween& Tween::OnUpdate(TweenCallback callback) {
 }
 
 Tween& Tween::OnStepComplete(TweenCallback callback) {
+  LeaveLane();
   MakeHooks().onStepComplete = std::move(callback);
   return *this;
 }
@@ -288,14 +289,18 @@ Tween::Point Tween::Advanced(float delta, bool& complete) const {
   const float inLoop = point_.position + delta;
   if (inLoop < duration_) return {point_.loop, inLoop};
   const double position = static_cast<double>(point_.position) + delta;
-  double crossed = std::floor(position / duration_);
-  if (loops_ > 0 && static_cast<double>(point_.loop) + crossed >= loops_) {
+  if (loops_ > 0 && static_cast<double>(point_.loop) + std::floor(position / duration_) >= loops_) {
     complete = true;
     return EndPoint();
   }
-  crossed = std::min(crossed, kMaxLoopsPerStep);
-  Point next{point_.loop + static_cast<int64_t>(crossed), static_cast<float>(position - crossed * duration_)};
-  next.position = std::clamp(NonNegative(next.position), 0.0f, std::nextafter(duration_, 0.0f));
+  return Wrapped(point_, delta, duration_);
+}
+
+Tween::Point Tween::Wrapped(Point from, float delta, float duration) {
+  const double position = static_cast<double>(from.position) + delta;
+  const double crossed = std::min(std::floor(position / duration), kMaxLoopsPerStep);
+  Point next{from.loop + static_cast<int64_t>(crossed), static_cast<float>(position - crossed * duration)};
+  next.position = std::clamp(NonNegative(next.position), 0.0f, std::nextafter(duration, 0.0f));
   return next;
 }
 

@@ -181,13 +181,19 @@ class alignas(64) Tween {
   Outcome MoveTo(Point to, bool complete, Move move, const Drive& drive);
   Outcome JumpTo(Point to, bool complete, const Drive& drive);
   // A started float tweener inside a loop it can run to the end of by itself, with nothing to call
-  // but its setter: the manager then steps it in its lane (see TweenManager).
+  // but its setter: the manager then steps it in its lane (see TweenManager). Endless restart
+  // loops with nothing to call at a loop's end also go on into their next loop there.
   bool CanRunInLane() const {
     return floatLane_ && active_ && playing_ && !complete_ && !nested_ && started_ && delayDone_ && playedOnce_ &&
            duration_ > 0 && !snapping_ && (loopType_ == LoopType::Restart || point_.loop == 0) &&
            (!hooks_ || (!hooks_->isAlive && !hooks_->onUpdate));
   }
+  bool WrapsInLane() const {
+    return loopType_ == LoopType::Restart && loops_ < 0 && (!hooks_ || !hooks_->onStepComplete);
+  }
   Point Advanced(float delta, bool& complete) const;
+  // Where a loop without an end lands, `delta` on from `from` and past the end of that loop.
+  static Point Wrapped(Point from, float delta, float duration);
   Point PointAt(float fullPosition, bool& complete) const;
   Point EndPoint() const;
   void EnsureStarted();

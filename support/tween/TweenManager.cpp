@@ -78,11 +78,17 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   }
 }
 
-// The lane's frame of a tween: false, and out of the lane, when this frame ends its loop.
+// The lane's frame of a tween: false, and out of the lane, when this frame ends a loop it cannot
+// go on from there.
 [[gnu::always_inline]] inline bool TweenManager::StepLaned(size_t index, float scaled, float unscaled) {
   Slot& slot = slots_[index];
-  const float position = slot.position + (slot.unscaled ? unscaled : scaled);
+  const float delta = slot.unscaled ? unscaled : scaled;
+  const float position = slot.position + delta;
   if (!(position < slot.duration)) {
+    if (slot.wraps) {
+      WrapLaned(index, delta);
+      return true;
+    }
     Unlane(*tweens_[index]);
     return false;
   }
@@ -97,6 +103,26 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     KillFailed(*tweens_[index]);
   }
   return true;
+}
+
+// What the general path does at the end of an endless restart loop with nothing to call there.
+void TweenManager::WrapLaned(size_t index, float delta) {
+  Slot& slot = slots_[index];
+  Tween& tween = *tweens_[index];
+  const Tween::Point next = Tween::Wrapped({tween.point_.loop, slot.position}, delta, slot.duration);
+  tween.point_.loop = next.loop;
+  slot.position = next.position;
+  // The value of a restart loop at a point, exact at its ends.
+  const float eased = EaseFunction::Evaluate(slot.ease, next.position / slot.duration, slot.overshoot);
+  const float value = eased == 0   ? slot.start
+                      : eased == 1 ? slot.end
+                                   : TweenValue<float>::Lerp(slot.start, slot.end, eased);
+  const std::function<void(float)>& setter = *slot.setter;
+  try {
+    setter(value);
+  } catch (...) {
+    KillFailed(tween);
+  }
 }
 
 void TweenManager::StepOnItsOwn(size_t index, float scaled, float unscaled) {
@@ -128,7 +154,7 @@ void TweenManager::Lane(size_t index, Tween& tween) {
   const Tween::LaneValues values = tween.FloatLane();
   if (values.setter == nullptr) return;
   slots_[index] = Slot{tween.point_.position, tween.duration_, values.start, values.end, tween.overshoot_,
-                       tween.ease_, true, tween.unscaled_, values.setter};
+                       tween.ease_, true, tween.unscaled_, tween.WrapsInLane(), values.setter};
   tween.laned_ = true;
 }
 

@@ -82,6 +82,7 @@ class TweenManager {
     Ease ease = kDefaultEase;
     bool laned = false;
     bool unscaled = false;
+    bool wraps = false;  // goes on into the next loop in the lane
     const std::function<void(float)>* setter = nullptr;
   };
 
@@ -95,6 +96,7 @@ class TweenManager {
   int KillMatching(Match match, bool complete);
   void Compact();
   bool StepLaned(size_t index, float scaled, float unscaled);
+  void WrapLaned(size_t index, float delta);
   void StepOnItsOwn(size_t index, float scaled, float unscaled);
   void Lane(size_t index, Tween& tween);
   void Unlane(Tween& tween);

@@ -102,13 +102,15 @@ struct Control {
   std::function<void(Tweener<float>&)> apply;
 };
 
-class FloatLaneControl : public ::testing::TestWithParam<Control> {};
+class FloatLaneControl : public ::testing::TestWithParam<std::tuple<Control, int>> {};
 
 TEST_P(FloatLaneControl, ActsOnARunningTweenAsOnAnyOther) {
-  Twins twins([](Tweener<float>& t) { t.SetAutoKill(false).SetLoops(3); }, 100);
+  const Control& control = std::get<0>(GetParam());
+  const int loops = std::get<1>(GetParam());
+  Twins twins([loops](Tweener<float>& t) { t.SetAutoKill(false).SetLoops(loops); }, 100);
   Steps(4, 0.05f);  // running in the lane by now
-  GetParam().apply(*twins.a);
-  GetParam().apply(*twins.b);
+  control.apply(*twins.a);
+  control.apply(*twins.b);
   twins.ExpectSame("right after");
   for (int frame = 0; frame < 40; ++frame) {
     Step(0.03f, 0.02f);
@@ -118,7 +120,7 @@ TEST_P(FloatLaneControl, ActsOnARunningTweenAsOnAnyOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, FloatLaneControl,
-    ::testing::Values(Control{"Pause", [](Tweener<float>& t) { t.Pause(); }},
+    ::testing::Combine(::testing::Values(Control{"Pause", [](Tweener<float>& t) { t.Pause(); }},
                       Control{"PauseAndPlay", [](Tweener<float>& t) { t.TogglePause(); t.Play(); }},
                       Control{"SetEase", [](Tweener<float>& t) { t.SetEase(Ease::InOutBack, 3); }},
                       Control{"SetLoops", [](Tweener<float>& t) { t.SetLoops(-1, LoopType::Yoyo); }},
@@ -132,8 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Control{"Kill", [](Tweener<float>& t) { t.Kill(); }},
                       Control{"KillCompleting", [](Tweener<float>& t) { t.Kill(true); }},
                       Control{"TargetGone", [](Tweener<float>& t) { t.SetTarget(&t, [] { return false; }); }},
-                      Control{"OnUpdateAdded", [](Tweener<float>& t) { t.OnUpdate([] {}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      Control{"OnUpdateAdded", [](Tweener<float>& t) { t.OnUpdate([] {}); }},
+                      Control{"SetFiniteLoops", [](Tweener<float>& t) { t.SetLoops(2); }}),
+                       ::testing::Values(3, -1)),
+    [](const auto& info) {
+      const int loops = std::get<1>(info.param);
+      return std::string(std::get<0>(info.param).name) + (loops < 0 ? "Endless" : "ThreeLoops");
+    });
 
 TEST(FloatLane, UpdateCallbackSetWhileRunningFiresFromTheNextFrame) {
   Animated<float> x;
@@ -143,6 +150,18 @@ TEST(FloatLane, UpdateCallbackSetWhileRunningFiresFromTheNextFrame) {
   tween->OnUpdate([&] { ++updates; });
   Steps(2, 0.1f);
   EXPECT_EQ(updates, 2);
+}
+
+TEST(FloatLane, StepCompleteSetWhileRunningFiresAtTheNextLoopEnd) {
+  Animated<float> x;
+  auto tween = To<float>(x.Get(), x.Set(), 1, 0.5f);
+  tween->SetLoops(-1);
+  Steps(2, 0.125f);
+  int steps = 0;
+  tween->OnStepComplete([&] { ++steps; });
+  Steps(4, 0.125f);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(tween->CompletedLoops(), 1);
 }
 
 TEST(FloatLane, SetterMakingTweensLeavesTheFrameIntact) {
