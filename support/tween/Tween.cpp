@@ -105,7 +105,9 @@ int64_t Tween::CompletedLoops() const { return complete_ ? loops_ : point_.loop;
 float Tween::Position() const { return laned_ ? manager_->LanePosition(*this) : point_.position; }
 
 void Tween::Play() {
-  if (active_ && !nested_) playing_ = true;
+  if (!active_ || nested_) return;
+  playing_ = true;
+  recheckLane_ = true;
 }
 
 void Tween::Pause() {
@@ -228,6 +230,7 @@ Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
 }
 
 Tween::Outcome Tween::AdvanceFully(float delta) {
+  recheckLane_ = true;
   if (!IsTargetAlive()) return Outcome::TargetGone;
   if (!delayDone_) {
     elapsedDelay_ += delta;
@@ -335,6 +338,7 @@ Tween::Hooks& Tween::MakeHooks() {
 }
 
 void Tween::LeaveLane() {
+  recheckLane_ = true;
   if (laned_) manager_->Unlane(*this);
 }
 

@@ -245,6 +245,8 @@ class alignas(64) Tween {
   bool delayDone_ = false;
   // The manager's lane keeps the position meanwhile.
   bool laned_ = false;
+  // Something that decides on the lane may have changed: start-up, a loop's end, a control.
+  bool recheckLane_ = true;
   std::unique_ptr<Hooks> hooks_;
 
  protected:

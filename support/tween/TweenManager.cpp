@@ -67,17 +67,6 @@ void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
     DriveFrom(*engine::World::Current());
 }
 
-void TweenManager::Update(float scaledDelta, float unscaledDelta) {
-  const float scaled = UsableDelta(scaledDelta);
-  const float unscaled = UsableDelta(unscaledDelta);
-  Busy busy(*this);
-  const size_t count = tweens_.size();
-  for (size_t i = 0; i < count && !clearPending_; ++i) {
-    if (slots_[i].laned && StepLaned(i, scaled, unscaled)) continue;
-    StepOnItsOwn(i, scaled, unscaled);
-  }
-}
-
 // The lane's frame of a tween: false, and out of the lane, when this frame ends a loop it cannot
 // go on from there.
 [[gnu::always_inline]] inline bool TweenManager::StepLaned(size_t index, float scaled, float unscaled) {
@@ -125,10 +114,11 @@ void TweenManager::WrapLaned(size_t index, float delta) {
   }
 }
 
-void TweenManager::StepOnItsOwn(size_t index, float scaled, float unscaled) {
+[[gnu::always_inline]] inline void TweenManager::StepOnItsOwn(size_t index, size_t count, float scaled,
+                                                             float unscaled) {
   // The list may grow inside callbacks; the tween itself stays alive in its slot.
   Tween* tween = tweens_[index].get();
-  if (index + kPrefetchAhead < tweens_.size()) {
+  if (index + kPrefetchAhead < count) {
     const char* ahead = reinterpret_cast<const char*>(tweens_[index + kPrefetchAhead].get());
     __builtin_prefetch(ahead);
     __builtin_prefetch(ahead + 64);
@@ -145,8 +135,20 @@ void TweenManager::StepOnItsOwn(size_t index, float scaled, float unscaled) {
   }
   if (!tween->active_) {
     dirty_ = true;
-  } else if (!tween->laned_ && tween->CanRunInLane()) {
-    Lane(index, *tween);
+  } else if (tween->recheckLane_) {
+    tween->recheckLane_ = false;
+    if (!tween->laned_ && tween->CanRunInLane()) Lane(index, *tween);
+  }
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  const float scaled = UsableDelta(scaledDelta);
+  const float unscaled = UsableDelta(unscaledDelta);
+  Busy busy(*this);
+  const size_t count = tweens_.size();
+  for (size_t i = 0; i < count && !clearPending_; ++i) {
+    if (slots_[i].laned && StepLaned(i, scaled, unscaled)) continue;
+    StepOnItsOwn(i, count, scaled, unscaled);
   }
 }
 

@@ -97,7 +97,7 @@ class TweenManager {
   void Compact();
   bool StepLaned(size_t index, float scaled, float unscaled);
   void WrapLaned(size_t index, float delta);
-  void StepOnItsOwn(size_t index, float scaled, float unscaled);
+  void StepOnItsOwn(size_t index, size_t count, float scaled, float unscaled);
   void Lane(size_t index, Tween& tween);
   void Unlane(Tween& tween);
   float LanePosition(const Tween& tween) const { return slots_[tween.slot_].position; }
