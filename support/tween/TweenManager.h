@@ -8,8 +8,9 @@
 // Most frames of a float tweener only move it on within its loop and write one value. Such a tween
 // runs in the manager's lane: a record beside its list entry holds what that step reads (time,
 // duration, start, end, ease, setter), so the frame touches that record and the setter and nothing
-// else, still in creation order. The tween leaves the lane at the end of its loop and at any
-// control or setting that bears on the step, and goes back after its next frame on its own.
+// else, still in creation order. The tween leaves the lane at the end of its loop (an endless
+// restart loop with nothing to call there goes on inside it) and at any control or setting that
+// bears on the step, and goes back after its next frame on its own.
 //
 // Default() is the process-wide manager the factory functions register with. It attaches itself
 // to the running world when a tween is added (and to each later world the same way); any manager
