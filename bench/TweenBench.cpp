@@ -1,6 +1,7 @@
 // One frame of 10,000 running float tweens against a plain loop that computes the same out-quad
 // values into the same floats; and, to show what the tween machinery itself costs, against the
-// same plain loop writing through one std::function setter per value, as the tweens do.
+// same plain loop writing through one std::function setter per value, as the tweens do. The same
+// tweens with an update callback each show the frame of tweens that cannot take the fast lane.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,9 @@ namespace {
 constexpr int kTweens = 10000;
 constexpr float kFrame = 1.0f / 60;
 
-void BM_TweenFrame(benchmark::State& state) {
+void RunTweenFrames(benchmark::State& state, bool withUpdateCallbacks) {
   std::vector<float> values(kTweens, 0.0f);
+  int updates = 0;
   support::tween::TweenManager manager;
   for (int i = 0; i < kTweens; ++i) {
     float* value = &values[static_cast<size_t>(i)];
@@ -27,14 +29,20 @@ void BM_TweenFrame(benchmark::State& state) {
                                                                   [value](float v) { *value = v; },
                                                                   static_cast<float>(i), 1.0f + (i % 7) * 0.25f);
     tween->SetLoops(-1);  // keep every tween running however long the benchmark goes
+    if (withUpdateCallbacks) tween->OnUpdate([&updates] { ++updates; });
     manager.Add(tween);
   }
   for (auto _ : state) {
     manager.Update(kFrame, kFrame);
     benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(updates);
     benchmark::ClobberMemory();
   }
 }
+
+void BM_TweenFrame(benchmark::State& state) { RunTweenFrames(state, false); }
+
+void BM_TweenFrameWithUpdateCallbacks(benchmark::State& state) { RunTweenFrames(state, true); }
 
 struct PlainTween {
   float start = 0;
@@ -87,6 +95,7 @@ void BM_PlainLoopThroughSetters(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TweenFrame);
+BENCHMARK(BM_TweenFrameWithUpdateCallbacks);
 BENCHMARK(BM_PlainEasedLoop);
 BENCHMARK(BM_PlainLoopThroughSetters);
 

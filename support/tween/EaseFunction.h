@@ -14,6 +14,8 @@ class EaseFunction {
  public:
   // overshoot only shapes the back family.
   [[gnu::always_inline]] static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
+  // The same for 0 <= t < 1, with the default ease first and without its end checks.
+  [[gnu::always_inline]] static float EvaluateBelowOne(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
   static float OutBounce(float t);
 };
@@ -121,6 +123,12 @@ inline float EaseFunction::OutBounce(float t) {
       return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return 1 - Square(1 - t);
+}
+
+[[gnu::always_inline]] inline float EaseFunction::EvaluateBelowOne(Ease ease, float t, float overshoot) {
+  // At t = 0 the formula gives exactly 0 as well.
+  if (ease == Ease::OutQuad) return 1 - ease_detail::Square(1 - t);
+  return Evaluate(ease, t, overshoot);
 }
 
 

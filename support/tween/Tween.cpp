@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/tween/TweenManager.h"
 
 namespace support::tween {
 
@@ -18,6 +19,7 @@ float NonNegative(float value) { return value > 0 ? value : 0; }  // NaN gives 0
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
+  LeaveLane();
   ease_ = ease;
   overshoot_ = overshoot;
   return *this;
@@ -30,13 +32,16 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   if (nested_) return *this;
+  LeaveLane();
   loops_ = loops < 0 ? -1 : std::max(loops, 1);
   loopType_ = type;
   return *this;
 }
 
 Tween& Tween::SetUnscaledTime(bool unscaled) {
-  if (!nested_) unscaled_ = unscaled;
+  if (nested_) return *this;
+  LeaveLane();
+  unscaled_ = unscaled;
   return *this;
 }
 
@@ -57,6 +62,7 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 
 Tween& Tween::SetTarget(const void* id, LivenessTest isAlive) {
   if (id == nullptr && !isAlive && !hooks_) return *this;
+  LeaveLane();
   Hooks& hooks = MakeHooks();
   hooks.targetId = id;
   hooks.isAlive = std::move(isAlive);
@@ -69,11 +75,13 @@ Tween& Tween::OnStart(TweenCallback callback) {
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
+  LeaveLane();
   MakeHooks().onUpdate = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnStepComplete(TweenCallback callback) {
+  LeaveLane();
   MakeHooks().onStepComplete = std::move(callback);
   return *this;
 }
@@ -94,20 +102,29 @@ float Tween::FullDuration() const {
 
 int64_t Tween::CompletedLoops() const { return complete_ ? loops_ : point_.loop; }
 
+float Tween::Position() const { return laned_ ? manager_->LanePosition(*this) : point_.position; }
+
 void Tween::Play() {
-  if (active_ && !nested_) playing_ = true;
+  if (!active_ || nested_) return;
+  playing_ = true;
+  recheckLane_ = true;
 }
 
 void Tween::Pause() {
-  if (active_ && !nested_) playing_ = false;
+  if (!active_ || nested_) return;
+  LeaveLane();
+  playing_ = false;
 }
 
 void Tween::TogglePause() {
-  if (active_ && !nested_) playing_ = !playing_;
+  if (!active_ || nested_) return;
+  LeaveLane();
+  playing_ = !playing_;
 }
 
 void Tween::Rewind(bool includeDelay) {
   if (!active_ || nested_) return;
+  LeaveLane();
   Drive drive = NewDrive();
   if (includeDelay) {
     delayDone_ = false;
@@ -130,6 +147,7 @@ void Tween::Restart(bool includeDelay) {
 
 void Tween::Complete() {
   if (!active_ || nested_ || loops_ < 0 || complete_) return;
+  LeaveLane();
   Drive drive = NewDrive();
   if (!IsTargetAlive()) return KillSilently();
   FinishDelay();
@@ -143,6 +161,7 @@ void Tween::Complete() {
 
 void Tween::Goto(float position, bool andPlay) {
   if (!active_ || nested_) return;
+  LeaveLane();
   Drive drive = NewDrive();
   if (!IsTargetAlive()) return KillSilently();
   FinishDelay();
@@ -161,6 +180,7 @@ void Tween::Goto(float position, bool andPlay) {
 
 void Tween::Kill(bool complete) {
   if (!active_ || nested_) return;
+  LeaveLane();
   if (complete && loops_ >= 0 && !complete_) {
     Drive drive = NewDrive();
     if (!IsTargetAlive()) return KillSilently();
@@ -174,15 +194,18 @@ void Tween::Kill(bool complete) {
   ++generation_;
   active_ = false;
   playing_ = false;
+  MarkLeaving();
   KillNested(false);
   Fire(&Hooks::onKill);
 }
 
 void Tween::KillSilently() {
   if (!active_) return;
+  LeaveLane();
   ++generation_;
   active_ = false;
   playing_ = false;
+  MarkLeaving();
   KillNested(true);
 }
 
@@ -207,6 +230,7 @@ Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
 }
 
 Tween::Outcome Tween::AdvanceFully(float delta) {
+  recheckLane_ = true;
   if (!IsTargetAlive()) return Outcome::TargetGone;
   if (!delayDone_) {
     elapsedDelay_ += delta;
@@ -268,14 +292,18 @@ Tween::Point Tween::Advanced(float delta, bool& complete) const {
   const float inLoop = point_.position + delta;
   if (inLoop < duration_) return {point_.loop, inLoop};
   const double position = static_cast<double>(point_.position) + delta;
-  double crossed = std::floor(position / duration_);
-  if (loops_ > 0 && static_cast<double>(point_.loop) + crossed >= loops_) {
+  if (loops_ > 0 && static_cast<double>(point_.loop) + std::floor(position / duration_) >= loops_) {
     complete = true;
     return EndPoint();
   }
-  crossed = std::min(crossed, kMaxLoopsPerStep);
-  Point next{point_.loop + static_cast<int64_t>(crossed), static_cast<float>(position - crossed * duration_)};
-  next.position = std::clamp(NonNegative(next.position), 0.0f, std::nextafter(duration_, 0.0f));
+  return Wrapped(point_, delta, duration_);
+}
+
+Tween::Point Tween::Wrapped(Point from, float delta, float duration) {
+  const double position = static_cast<double>(from.position) + delta;
+  const double crossed = std::min(std::floor(position / duration), kMaxLoopsPerStep);
+  Point next{from.loop + static_cast<int64_t>(crossed), static_cast<float>(position - crossed * duration)};
+  next.position = std::clamp(NonNegative(next.position), 0.0f, std::nextafter(duration, 0.0f));
   return next;
 }
 
@@ -307,6 +335,15 @@ void Tween::FinishDelay() {
 Tween::Hooks& Tween::MakeHooks() {
   if (!hooks_) hooks_ = std::make_unique<Hooks>();
   return *hooks_;
+}
+
+void Tween::LeaveLane() {
+  recheckLane_ = true;
+  if (laned_) manager_->Unlane(*this);
+}
+
+void Tween::MarkLeaving() {
+  if (manager_) manager_->dirty_ = true;
 }
 
 Tween::Drive Tween::NewDrive() {

@@ -91,7 +91,7 @@ class alignas(64) Tween {
   LoopType GetLoopType() const { return loopType_; }
   int64_t CompletedLoops() const;
   // Time into the current loop.
-  float Position() const { return point_.position; }
+  float Position() const;
   Ease GetEase() const { return ease_; }
   bool IsUnscaledTime() const { return unscaled_; }
   const void* TargetId() const { return hooks_ ? hooks_->targetId : nullptr; }
@@ -129,6 +129,17 @@ class alignas(64) Tween {
   virtual void KillNested(bool silently);
   // Re-arms the start callbacks of nested tweens on an explicit rewind.
   virtual void RearmNested() {}
+
+  // What the manager's float lane needs of a float tweener (only asked when floatLane_ is set).
+  struct LaneValues {
+    float start = 0;
+    float end = 0;
+    const std::function<void(float)>* setter = nullptr;
+  };
+  virtual LaneValues FloatLane() const { return {}; }
+  // Before any change to what the lane copied, or to the position it keeps: the tween steps on
+  // its own again from here.
+  void LeaveLane();
 
   // Where the value stands in a loop, as a ratio from 0 to 1, with yoyo loops running back.
   // Loop and position come apart: a running tween reads the position it has just stored.
@@ -169,11 +180,26 @@ class alignas(64) Tween {
   Outcome AdvanceFully(float delta);
   Outcome MoveTo(Point to, bool complete, Move move, const Drive& drive);
   Outcome JumpTo(Point to, bool complete, const Drive& drive);
+  // A started float tweener inside a loop it can run to the end of by itself, with nothing to call
+  // but its setter: the manager then steps it in its lane (see TweenManager). Endless restart
+  // loops with nothing to call at a loop's end also go on into their next loop there.
+  bool CanRunInLane() const {
+    return floatLane_ && active_ && playing_ && !complete_ && !nested_ && started_ && delayDone_ && playedOnce_ &&
+           duration_ > 0 && !snapping_ && (loopType_ == LoopType::Restart || point_.loop == 0) &&
+           (!hooks_ || (!hooks_->isAlive && !hooks_->onUpdate));
+  }
+  bool WrapsInLane() const {
+    return loopType_ == LoopType::Restart && loops_ < 0 && (!hooks_ || !hooks_->onStepComplete);
+  }
   Point Advanced(float delta, bool& complete) const;
+  // Where a loop without an end lands, `delta` on from `from` and past the end of that loop.
+  static Point Wrapped(Point from, float delta, float duration);
   Point PointAt(float fullPosition, bool& complete) const;
   Point EndPoint() const;
   void EnsureStarted();
   void FinishDelay();
+  // A killed tween leaves its manager's list after the current pass.
+  void MarkLeaving();
   Drive NewDrive();
 
   struct Hooks {
@@ -192,7 +218,8 @@ class alignas(64) Tween {
 
   // Layout: what a running tween reads each frame fills the first cache line; callbacks, the
   // target and its liveness test live in a block of their own, made when first set. A float
-  // tweener's setter and values follow in the next line (tweens are cache-line aligned).
+  // tweener's setter follows in the next line (tweens are cache-line aligned): a tween in the
+  // manager's lane touches only that one.
  protected:
   Point point_;
   float duration_ = 0;
@@ -201,6 +228,8 @@ class alignas(64) Tween {
   bool started_ = false;
   // Set by tweens whose Render only writes the value at `to` (RenderRunning does the same).
   bool runsSimply_ = false;
+  // Set by float tweeners, which the manager can step in its lane.
+  bool floatLane_ = false;
   bool snapping_ = false;
   bool relative_ = false;
   bool speedBased_ = false;
@@ -214,7 +243,10 @@ class alignas(64) Tween {
   bool unscaled_ = false;
   bool playedOnce_ = false;
   bool delayDone_ = false;
-  bool registered_ = false;  // in a manager's list
+  // The manager's lane keeps the position meanwhile.
+  bool laned_ = false;
+  // Something that decides on the lane may have changed: start-up, a loop's end, a control.
+  bool recheckLane_ = true;
   std::unique_ptr<Hooks> hooks_;
 
  protected:
@@ -225,6 +257,9 @@ class alignas(64) Tween {
  private:
   float elapsedDelay_ = 0;
   uint32_t generation_ = 0;
+  // The manager whose list holds the tween, and its place there.
+  TweenManager* manager_ = nullptr;
+  uint32_t slot_ = 0;
 };
 
 }  // namespace support::tween

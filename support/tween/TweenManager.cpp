@@ -8,6 +8,8 @@
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/tween/EaseFunction.h"
+#include "support/tween/TweenValue.h"
 
 namespace support::tween {
 
@@ -21,7 +23,7 @@ float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delt
 }  // namespace
 
 TweenManager::~TweenManager() {
-  for (auto& tween : tweens_) tween->registered_ = false;
+  for (auto& tween : tweens_) Detach(*tween);
   if (auto attachment = attachment_.lock()) attachment->world->hooks().Remove(attachment->hookId);
 }
 
@@ -56,11 +58,87 @@ TweenManager::Busy::~Busy() {
 }
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
-  if (!tween || !tween->active_ || tween->nested_ || tween->registered_) return;
-  tween->registered_ = true;
+  if (!tween || !tween->active_ || tween->nested_ || tween->manager_ != nullptr) return;
   tweens_.push_back(tween);
+  slots_.emplace_back();
+  tween->manager_ = this;
+  tween->slot_ = static_cast<uint32_t>(tweens_.size() - 1);
   if (attachesItself_ && attachment_.expired() && engine::World::Current() != nullptr)
     DriveFrom(*engine::World::Current());
+}
+
+// The lane's frame of a tween: false, and out of the lane, when this frame ends a loop it cannot
+// go on from there.
+[[gnu::always_inline]] inline bool TweenManager::StepLaned(size_t index, float scaled, float unscaled) {
+  Slot& slot = slots_[index];
+  const float delta = slot.unscaled ? unscaled : scaled;
+  const float position = slot.position + delta;
+  if (!(position < slot.duration)) {
+    if (slot.wraps) {
+      WrapLaned(index, delta);
+      return true;
+    }
+    Unlane(*tweens_[index]);
+    return false;
+  }
+  slot.position = position;
+  // 0 <= position < duration, so the ratio is below 1.
+  const float eased = EaseFunction::EvaluateBelowOne(slot.ease, position / slot.duration, slot.overshoot);
+  const std::function<void(float)>& setter = *slot.setter;
+  // The setter may add tweens: the slot may have moved once it returns.
+  try {
+    setter(TweenValue<float>::Lerp(slot.start, slot.end, eased));
+  } catch (...) {
+    KillFailed(*tweens_[index]);
+  }
+  return true;
+}
+
+// What the general path does at the end of an endless restart loop with nothing to call there.
+void TweenManager::WrapLaned(size_t index, float delta) {
+  Slot& slot = slots_[index];
+  Tween& tween = *tweens_[index];
+  const Tween::Point next = Tween::Wrapped({tween.point_.loop, slot.position}, delta, slot.duration);
+  tween.point_.loop = next.loop;
+  slot.position = next.position;
+  // The value of a restart loop at a point, exact at its ends.
+  const float eased = EaseFunction::Evaluate(slot.ease, next.position / slot.duration, slot.overshoot);
+  const float value = eased == 0   ? slot.start
+                      : eased == 1 ? slot.end
+                                   : TweenValue<float>::Lerp(slot.start, slot.end, eased);
+  const std::function<void(float)>& setter = *slot.setter;
+  try {
+    setter(value);
+  } catch (...) {
+    KillFailed(tween);
+  }
+}
+
+[[gnu::always_inline]] inline void TweenManager::StepOnItsOwn(size_t index, size_t count, float scaled,
+                                                             float unscaled) {
+  // The list may grow inside callbacks; the tween itself stays alive in its slot.
+  Tween* tween = tweens_[index].get();
+  if (index + kPrefetchAhead < count) {
+    const char* ahead = reinterpret_cast<const char*>(tweens_[index + kPrefetchAhead].get());
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(ahead + 64);
+  }
+  if (!tween->active_ || tween->nested_) {
+    dirty_ = true;
+    return;
+  }
+  if (!tween->IsPlaying()) return;
+  try {
+    if (tween->Advance(tween->unscaled_ ? unscaled : scaled) == Tween::Outcome::TargetGone) tween->KillSilently();
+  } catch (...) {
+    KillFailed(*tween);
+  }
+  if (!tween->active_) {
+    dirty_ = true;
+  } else if (tween->recheckLane_) {
+    tween->recheckLane_ = false;
+    if (!tween->laned_ && tween->CanRunInLane()) Lane(index, *tween);
+  }
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -69,29 +147,41 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   Busy busy(*this);
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count && !clearPending_; ++i) {
-    // The list may grow inside callbacks; the tween itself stays alive in its slot.
-    Tween* tween = tweens_[i].get();
-    if (i + kPrefetchAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-    }
-    if (!tween->active_ || tween->nested_) {
-      dirty_ = true;
-      continue;
-    }
-    if (!tween->IsPlaying()) continue;
-    try {
-      if (tween->Advance(tween->unscaled_ ? unscaled : scaled) == Tween::Outcome::TargetGone) tween->KillSilently();
-    } catch (const std::exception& e) {
-      engine::Log::Error(e.what());
-      tween->KillSilently();
-    } catch (...) {
-      engine::Log::Error("unknown exception in a tween");
-      tween->KillSilently();
-    }
-    if (!tween->active_) dirty_ = true;
+    if (slots_[i].laned && StepLaned(i, scaled, unscaled)) continue;
+    StepOnItsOwn(i, count, scaled, unscaled);
   }
+}
+
+void TweenManager::Lane(size_t index, Tween& tween) {
+  const Tween::LaneValues values = tween.FloatLane();
+  if (values.setter == nullptr) return;
+  slots_[index] = Slot{tween.point_.position, tween.duration_, values.start, values.end, tween.overshoot_,
+                       tween.ease_, true, tween.unscaled_, tween.WrapsInLane(), values.setter};
+  tween.laned_ = true;
+}
+
+void TweenManager::Unlane(Tween& tween) {
+  Slot& slot = slots_[tween.slot_];
+  tween.point_.position = slot.position;
+  tween.laned_ = false;
+  slot.laned = false;
+}
+
+void TweenManager::Detach(Tween& tween) {
+  if (tween.laned_) Unlane(tween);
+  tween.manager_ = nullptr;
+  tween.slot_ = 0;
+}
+
+void TweenManager::KillFailed(Tween& tween) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+  } catch (...) {
+    engine::Log::Error("unknown exception in a tween");
+  }
+  tween.KillSilently();
 }
 
 template <class Match>
@@ -126,8 +216,9 @@ void TweenManager::Clear() {
     clearPending_ = true;
     return;
   }
-  for (auto& tween : tweens_) tween->registered_ = false;
+  for (auto& tween : tweens_) Detach(*tween);
   std::vector<std::shared_ptr<Tween>>().swap(tweens_);
+  std::vector<Slot>().swap(slots_);
   dirty_ = false;
 }
 
@@ -146,11 +237,21 @@ size_t TweenManager::ActiveCount() const {
 
 void TweenManager::Compact() {
   dirty_ = false;
-  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& tween) {
-    const bool leaves = !tween->active_ || tween->nested_;
-    if (leaves) tween->registered_ = false;
-    return leaves;
-  });
+  size_t kept = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& tween = *tweens_[i];
+    if (!tween.active_ || tween.nested_) {
+      Detach(tween);
+      continue;
+    }
+    if (kept != i) {
+      tweens_[kept] = std::move(tweens_[i]);
+      slots_[kept] = slots_[i];
+    }
+    tween.slot_ = static_cast<uint32_t>(kept++);
+  }
+  tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
+  slots_.resize(kept);
 }
 
 }  // namespace support::tween

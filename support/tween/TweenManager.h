@@ -5,6 +5,13 @@
 // after the update that finds them; an exception from a tween (a callback, a setter) is written to
 // the engine's error log and kills that tween silently. A tween belongs to one manager.
 //
+// Most frames of a float tweener only move it on within its loop and write one value. Such a tween
+// runs in the manager's lane: a record beside its list entry holds what that step reads (time,
+// duration, start, end, ease, setter), so the frame touches that record and the setter and nothing
+// else, still in creation order. The tween leaves the lane at the end of its loop (an endless
+// restart loop with nothing to call there goes on inside it) and at any control or setting that
+// bears on the step, and goes back after its next frame on its own.
+//
 // Default() is the process-wide manager the factory functions register with. It attaches itself
 // to the running world when a tween is added (and to each later world the same way); any manager
 // can be attached by hand with DriveFrom. An attached manager is updated in the world's tween phase
@@ -12,9 +19,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "support/tween/Ease.h"
 #include "support/tween/Tween.h"
 
 namespace engine {
@@ -64,6 +73,20 @@ class TweenManager {
     TweenManager& manager_;
   };
 
+  // The lane record of a list entry; `laned` is false for a tween stepping on its own.
+  struct Slot {
+    float position = 0;
+    float duration = 0;
+    float start = 0;
+    float end = 0;
+    float overshoot = kDefaultOvershoot;
+    Ease ease = kDefaultEase;
+    bool laned = false;
+    bool unscaled = false;
+    bool wraps = false;  // goes on into the next loop in the lane
+    const std::function<void(float)>* setter = nullptr;
+  };
+
   // Lives in the world's tween-phase hook, so it ends with the world.
   struct Attachment {
     engine::World* world = nullptr;
@@ -73,8 +96,18 @@ class TweenManager {
   template <class Match>
   int KillMatching(Match match, bool complete);
   void Compact();
+  bool StepLaned(size_t index, float scaled, float unscaled);
+  void WrapLaned(size_t index, float delta);
+  void StepOnItsOwn(size_t index, size_t count, float scaled, float unscaled);
+  void Lane(size_t index, Tween& tween);
+  void Unlane(Tween& tween);
+  float LanePosition(const Tween& tween) const { return slots_[tween.slot_].position; }
+  void Detach(Tween& tween);
+  // Inside a catch block: logs the exception and kills the tween that raised it.
+  void KillFailed(Tween& tween);
 
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<Slot> slots_;  // one per entry of tweens_
   int busy_ = 0;
   bool dirty_ = false;
   bool clearPending_ = false;

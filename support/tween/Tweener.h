@@ -30,6 +30,7 @@ class Tweener final : public Tween {
     if (!getter_ || !setter_) throw support::lang::ArgumentError("A tween needs a getter and a setter.");
     duration_ = duration > 0 ? duration : 0;
     runsSimply_ = true;
+    floatLane_ = std::is_same_v<T, float>;
   }
 
   // Runs from the given end value (added to the current one when relative) to the current value,
@@ -46,6 +47,7 @@ class Tweener final : public Tween {
 
   // Rounds every written component to a whole number.
   Tweener& SetSnapping(bool snapping = true) {
+    LeaveLane();
     snapping_ = snapping;
     return *this;
   }
@@ -79,6 +81,14 @@ class Tweener final : public Tween {
       return setter_(Value::Lerp(start_, end_, eased));
     }
     setter_(Shown(ValueAt(point_.loop, point_.position)));
+  }
+
+  LaneValues FloatLane() const override {
+    if constexpr (std::is_same_v<T, float>) {
+      return {start_, end_, &setter_};
+    } else {
+      return {};
+    }
   }
 
  private:
