@@ -20,6 +20,12 @@ constexpr size_t kPrefetchAhead = 8;
 
 float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delta : 0; }
 
+// Grows a list ahead of an append, so that the append itself cannot fail.
+template <class List>
+void MakeRoom(List& list) {
+  if (list.size() == list.capacity()) list.reserve(std::max<size_t>(16, list.capacity() * 2));
+}
+
 }  // namespace
 
 TweenManager::~TweenManager() {
@@ -59,6 +65,10 @@ TweenManager::Busy::~Busy() {
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
   if (!tween || !tween->active_ || tween->nested_ || tween->manager_ != nullptr) return;
+  // The list, the records and the flags stay the same length whatever fails.
+  MakeRoom(tweens_);
+  MakeRoom(slots_);
+  MakeRoom(inLane_);
   tweens_.push_back(tween);
   slots_.emplace_back();
   inLane_.push_back(0);
