@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "assets/ZipPacker.h"
 #include "engine/assets/EntryNames.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -182,4 +183,38 @@ bool ZipWrapper::UnzipFile(std::span<const uint8_t> archiveBytes, const std::str
     return Finish(callback, false);
   }
   return Finish(callback, true);
+}
+
+bool ZipWrapper::Zip(const std::vector<std::string>& paths, const std::string& outPath, const std::string& password,
+                     ZipCallback* callback) {
+  int openError = 0;
+  zip_t* archive = zip_open(outPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  bool result = archive != nullptr;
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, openError);
+    engine::Log::Error(std::string("[ZipUtility.ZipFile]: ") + outPath + ": " + zip_error_strerror(&error));
+    zip_error_fini(&error);
+  }
+  {
+    ZipPacker packer(archive, password, callback);
+    for (const auto& path : paths) {
+      if (!result) break;
+      std::error_code ignored;
+      std::filesystem::path item = std::filesystem::path(path).lexically_normal();
+      if (item.filename().empty()) item = item.parent_path();  // "F/" names the folder F
+      if (std::filesystem::is_directory(item, ignored)) result = packer.AddFolder(item, "");
+      else if (std::filesystem::is_regular_file(item, ignored)) result = packer.AddFile(item, "");
+      else result = false;
+    }
+    if (archive) {
+      if (result && zip_close(archive) != 0) {
+        engine::Log::Error(std::string("[ZipUtility.ZipFile]: ") + zip_strerror(archive));
+        result = false;
+      }
+      if (!result) zip_discard(archive);
+    }
+  }
+  if (callback) callback->OnFinished(result);
+  return result;
 }

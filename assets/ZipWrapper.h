@@ -32,6 +32,12 @@ class ZipWrapper {
     virtual void OnFinished(bool result) { (void)result; }
   };
 
+  // Packs folders (recursively, ".meta" files left out) and files into a new archive at outPath,
+  // deflate level 6; a non-empty password encrypts the entries. The archive is discarded when a
+  // step fails. Reports its end to the callback exactly once.
+  static bool Zip(const std::vector<std::string>& paths, const std::string& outPath, const std::string& password = "",
+                  ZipCallback* callback = nullptr);
+
   // Each overload reports its end to the callback exactly once.
   static bool UnzipFile(const std::string& archivePath, const std::string& outFolder, const std::string& password = "",
                         UnzipCallback* callback = nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,62 @@ TEST(ZipWrapperNames, SafeTargets) {
       {"/", ""},
   };
   for (const auto& [name, target] : cases) EXPECT_EQ(ZipWrapper::SafeTarget(name), target) << name;
+}
+
+}  // namespace
+
+namespace {
+
+struct ZipRecorder : ZipWrapper::ZipCallback {
+  void OnPostZip(const std::string& entry) override { entries.push_back(entry); }
+  void OnFinished(bool result) override { results.push_back(result); }
+  std::vector<std::string> entries;
+  std::vector<bool> results;
+};
+
+class ZipWrapperZipTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(source.File("F/sub"));
+    source.Write("F/x.ab", "xx");
+    source.Write("F/x.ab.meta", "meta");
+    source.Write("F/sub/y.ab", "yyy");
+    source.Write("single.txt", "one");
+  }
+  TempFolder source;
+  TempFolder out;
+  vostre::test::CapturedLog log;
+  ZipRecorder recorder;
+};
+
+TEST_F(ZipWrapperZipTest, PacksAFolderTreeWithoutMetaFiles) {
+  const std::string archive = out.File("a.zip");
+  ASSERT_TRUE(ZipWrapper::Zip({source.File("F"), source.File("single.txt")}, archive, "", &recorder));
+  EXPECT_EQ(recorder.entries, (std::vector<std::string>{"F/", "F/x.ab", "F/sub/", "F/sub/y.ab", "/single.txt"}));
+  EXPECT_EQ(recorder.results, std::vector<bool>{true});
+  EXPECT_EQ(log->Texts(engine::LogChannel::Warning), std::vector<std::string>{source.File("F/x.ab.meta") + " not to zip"});
+
+  TempFolder unpacked;
+  ASSERT_TRUE(ZipWrapper::UnzipFile(archive, unpacked.Path()));
+  EXPECT_EQ(unpacked.Read("F/sub/y.ab"), "yyy");
+  EXPECT_EQ(unpacked.Read("single.txt"), "one");  // the leading "/" stays inside
+  EXPECT_FALSE(std::filesystem::exists(unpacked.File("F/x.ab.meta")));
+}
+
+TEST_F(ZipWrapperZipTest, PasswordEncryptsTheEntries) {
+  const std::string archive = out.File("p.zip");
+  ASSERT_TRUE(ZipWrapper::Zip({source.File("F")}, archive, "secret"));
+  TempFolder wrong;
+  EXPECT_FALSE(ZipWrapper::UnzipFile(archive, wrong.Path()));
+  TempFolder right;
+  ASSERT_TRUE(ZipWrapper::UnzipFile(archive, right.Path(), "secret"));
+  EXPECT_EQ(right.Read("F/x.ab"), "xx");
+}
+
+TEST_F(ZipWrapperZipTest, MissingPathFailsOnceAndLeavesNoArchive) {
+  EXPECT_FALSE(ZipWrapper::Zip({source.File("absent")}, out.File("m.zip"), "", &recorder));
+  EXPECT_EQ(recorder.results, std::vector<bool>{false});
+  EXPECT_FALSE(std::filesystem::exists(out.File("m.zip")));
 }
 
 }  // namespace
