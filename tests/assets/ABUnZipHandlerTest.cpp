@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -167,6 +171,53 @@ TEST(ABUnZipHandlerNoSettingsTest, RaisesWithoutVersionSettings) {
   vostre::test::CapturedLog log;
   ABUnZipHandler handler;
   EXPECT_THROW(handler.UnPackToPersistent(), support::lang::NullReferenceError);
+}
+
+}  // namespace
+
+namespace {
+
+// A process killed in the middle of an unpack leaves only whole files under their names and no
+// record of the code, and the next run unpacks everything.
+TEST_F(ABUnZipHandlerTest, KilledUnpackIsCompletedByTheNextRun) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int i = 0; i < 400; ++i)
+    entries.emplace_back("StreamingAssets/b" + std::to_string(i) + ".ab", std::string(64 * 1024, static_cast<char>('a' + i % 26)));
+  WriteArchive(entries);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ABUnZipHandler handler;
+    Task<void> task = handler.UnPackToPersistent();
+    while (!task.IsCompleted()) world.Step();
+    ::_exit(0);
+  }
+  const std::string folder = persistent.File("StreamingAssets");
+  auto someUnpacked = [&] {
+    std::error_code ignored;
+    return std::filesystem::exists(folder + "/b3.ab", ignored);
+  };
+  ASSERT_TRUE(StepUntilWithin(world, someUnpacked));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child finished before it was killed";
+
+  for (const auto& [name, bytes] : entries) {
+    const std::string path = persistent.File(name);
+    if (std::filesystem::exists(path)) {
+      EXPECT_EQ(persistent.Read(name), bytes) << name;
+    }
+  }
+  PlayerPrefs::UseFileStore();
+  EXPECT_EQ(PlayerPrefs::GetInt("LocalPatchVersionKey"), 0);
+
+  ABUnZipHandler handler;
+  Unpack(handler);
+  for (const auto& [name, bytes] : entries) EXPECT_EQ(persistent.Read(name), bytes) << name;
+  PlayerPrefs::UseFileStore();
+  EXPECT_EQ(PlayerPrefs::GetInt("LocalPatchVersionKey"), kCode);
 }
 
 }  // namespace
