@@ -68,7 +68,8 @@ support::tasks::Task<void> Unpack(std::shared_ptr<ABUnZipHandler::State> state, 
     state->worker = std::thread([bytes, out = state->unZipFloder, callback] {
       ZipWrapper::UnzipFile(std::span<const uint8_t>(*bytes), out, "", callback.get());
     });
-    co_await support::tasks::WaitUntil([callback] { return callback->finished(); });
+    // A frame loop, not WaitUntil: g++ 12 destroys a capturing temporary of a co_await twice.
+    while (!callback->finished()) co_await support::tasks::NextFrame();
     state->Join();
     if (callback->mLoadOver()) {
       engine::PlayerPrefs::SetInt(ABUnZipHandler::LocalPatchVersionKey, bundleCode);
