@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "assets/HttpDownLoad.h"
+#include "tests/assets/PlainHttpServer.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/ContentServer.h"
 #include "tests/fixtures/TempFolder.h"
@@ -133,6 +134,37 @@ TEST_F(HttpDownLoadTest, MissingRemoteFileGivesNoCallback) {
   EXPECT_EQ(log->Texts(engine::LogChannel::Error)[0].rfind("HttpDownLoad ", 0), 0u);
   EXPECT_FALSE(downloader.IsDone());
   EXPECT_EQ(callbacks, 0);
+}
+
+// Servers that ignore the range or announce no length: the file is fetched again from its start.
+TEST(HttpDownLoadPlainServer, RangeIgnoredOrLengthUnknownStillGivesTheFile) {
+  vostre::test::CapturedLog log;
+  const std::string body = Pattern(5000);
+  for (const bool announceLength : {true, false}) {
+    SCOPED_TRACE(announceLength);
+    TempFolder saved;
+    saved.Write("f.bin", body.substr(0, 1200));
+    vostre::test::PlainHttpServer server(body, announceLength);
+    std::promise<void> done;
+    int callbacks = 0;
+    {
+      HttpDownLoad downloader;
+      downloader.DownLoad(server.Url("/f.bin"), saved.File("f.bin"), [&] {
+        if (++callbacks == 1) done.set_value();
+      });
+      ASSERT_EQ(done.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+      EXPECT_EQ(downloader.Progress(), 1.0f);
+    }
+    EXPECT_EQ(saved.Read("f.bin"), body);
+    EXPECT_EQ(callbacks, 1);
+    const auto requests = server.Requests();
+    // With a length: HEAD, the ignored range, the full GET. Without: HEAD and the full GET.
+    ASSERT_EQ(requests.size(), announceLength ? 3u : 2u);
+    EXPECT_EQ(requests.back().find("Range:"), std::string::npos);
+    if (announceLength) {
+      EXPECT_NE(requests[1].find("Range: bytes=1200-"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
