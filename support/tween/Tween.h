@@ -216,37 +216,37 @@ class alignas(64) Tween {
     if (hooks_ && (*hooks_).*callback) ((*hooks_).*callback)();
   }
 
-  // Layout: what a running tween reads each frame fills the first cache line; callbacks, the
-  // target and its liveness test live in a block of their own, made when first set. A float
-  // tweener's setter follows in the next line (tweens are cache-line aligned): a tween in the
-  // manager's lane touches only that one.
+  // Layout: what a running tween reads each frame fills the first cache line (flags as bits, so
+  // that it fits); callbacks, the target and its liveness test live in a block of their own, made
+  // when first set. A tweener's setter and values follow in the next line (tweens are cache-line
+  // aligned); a float tweener in the manager's lane touches only its setter.
  protected:
   Point point_;
   float duration_ = 0;
   Ease ease_ = kDefaultEase;
   LoopType loopType_ = LoopType::Restart;
-  bool started_ = false;
+  bool started_ : 1 = false;
   // Set by tweens whose Render only writes the value at `to` (RenderRunning does the same).
-  bool runsSimply_ = false;
+  bool runsSimply_ : 1 = false;
   // Set by float tweeners, which the manager can step in its lane.
-  bool floatLane_ = false;
-  bool snapping_ = false;
-  bool relative_ = false;
-  bool speedBased_ = false;
+  bool floatLane_ : 1 = false;
+  bool snapping_ : 1 = false;
+  bool relative_ : 1 = false;
+  bool speedBased_ : 1 = false;
 
  private:
-  bool active_ = true;
-  bool playing_ = true;
-  bool complete_ = false;
-  bool nested_ = false;
-  bool autoKill_ = true;
-  bool unscaled_ = false;
-  bool playedOnce_ = false;
-  bool delayDone_ = false;
+  bool active_ : 1 = true;
+  bool playing_ : 1 = true;
+  bool complete_ : 1 = false;
+  bool nested_ : 1 = false;
+  bool autoKill_ : 1 = true;
+  bool unscaled_ : 1 = false;
+  bool playedOnce_ : 1 = false;
+  bool delayDone_ : 1 = false;
   // The manager's lane keeps the position meanwhile.
-  bool laned_ = false;
+  bool laned_ : 1 = false;
   // Something that decides on the lane may have changed: start-up, a loop's end, a control.
-  bool recheckLane_ = true;
+  bool recheckLane_ : 1 = true;
   std::unique_ptr<Hooks> hooks_;
 
  protected:
@@ -258,8 +258,8 @@ class alignas(64) Tween {
   float elapsedDelay_ = 0;
   uint32_t generation_ = 0;
   // The manager whose list holds the tween, and its place there.
-  TweenManager* manager_ = nullptr;
   uint32_t slot_ = 0;
+  TweenManager* manager_ = nullptr;
 };
 
 }  // namespace support::tween

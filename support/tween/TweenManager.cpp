@@ -20,6 +20,12 @@ constexpr size_t kPrefetchAhead = 8;
 
 float UsableDelta(float delta) { return std::isfinite(delta) && delta > 0 ? delta : 0; }
 
+// Grows a list ahead of an append, so that the append itself cannot fail.
+template <class List>
+void MakeRoom(List& list) {
+  if (list.size() == list.capacity()) list.reserve(std::max<size_t>(16, list.capacity() * 2));
+}
+
 }  // namespace
 
 TweenManager::~TweenManager() {
@@ -59,8 +65,13 @@ TweenManager::Busy::~Busy() {
 
 void TweenManager::Add(const std::shared_ptr<Tween>& tween) {
   if (!tween || !tween->active_ || tween->nested_ || tween->manager_ != nullptr) return;
+  // The list, the records and the flags stay the same length whatever fails.
+  MakeRoom(tweens_);
+  MakeRoom(slots_);
+  MakeRoom(inLane_);
   tweens_.push_back(tween);
   slots_.emplace_back();
+  inLane_.push_back(0);
   tween->manager_ = this;
   tween->slot_ = static_cast<uint32_t>(tweens_.size() - 1);
   if (attachesItself_ && attachment_.expired() && engine::World::Current() != nullptr)
@@ -147,7 +158,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   Busy busy(*this);
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count && !clearPending_; ++i) {
-    if (slots_[i].laned && StepLaned(i, scaled, unscaled)) continue;
+    if (inLane_[i] && StepLaned(i, scaled, unscaled)) continue;
     StepOnItsOwn(i, count, scaled, unscaled);
   }
 }
@@ -156,15 +167,15 @@ void TweenManager::Lane(size_t index, Tween& tween) {
   const Tween::LaneValues values = tween.FloatLane();
   if (values.setter == nullptr) return;
   slots_[index] = Slot{tween.point_.position, tween.duration_, values.start, values.end, tween.overshoot_,
-                       tween.ease_, true, tween.unscaled_, tween.WrapsInLane(), values.setter};
+                       tween.ease_, tween.unscaled_, tween.WrapsInLane(), values.setter};
+  inLane_[index] = 1;
   tween.laned_ = true;
 }
 
 void TweenManager::Unlane(Tween& tween) {
-  Slot& slot = slots_[tween.slot_];
-  tween.point_.position = slot.position;
+  tween.point_.position = slots_[tween.slot_].position;
   tween.laned_ = false;
-  slot.laned = false;
+  inLane_[tween.slot_] = 0;
 }
 
 void TweenManager::Detach(Tween& tween) {
@@ -219,6 +230,7 @@ void TweenManager::Clear() {
   for (auto& tween : tweens_) Detach(*tween);
   std::vector<std::shared_ptr<Tween>>().swap(tweens_);
   std::vector<Slot>().swap(slots_);
+  std::vector<uint8_t>().swap(inLane_);
   dirty_ = false;
 }
 
@@ -247,11 +259,13 @@ void TweenManager::Compact() {
     if (kept != i) {
       tweens_[kept] = std::move(tweens_[i]);
       slots_[kept] = slots_[i];
+      inLane_[kept] = inLane_[i];
     }
     tween.slot_ = static_cast<uint32_t>(kept++);
   }
   tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
   slots_.resize(kept);
+  inLane_.resize(kept);
 }
 
 }  // namespace support::tween

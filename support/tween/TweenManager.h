@@ -73,7 +73,7 @@ class TweenManager {
     TweenManager& manager_;
   };
 
-  // The lane record of a list entry; `laned` is false for a tween stepping on its own.
+  // The lane record of a list entry, used while inLane_ says so.
   struct Slot {
     float position = 0;
     float duration = 0;
@@ -81,7 +81,6 @@ class TweenManager {
     float end = 0;
     float overshoot = kDefaultOvershoot;
     Ease ease = kDefaultEase;
-    bool laned = false;
     bool unscaled = false;
     bool wraps = false;  // goes on into the next loop in the lane
     const std::function<void(float)>* setter = nullptr;
@@ -107,7 +106,10 @@ class TweenManager {
   void KillFailed(Tween& tween);
 
   std::vector<std::shared_ptr<Tween>> tweens_;
-  std::vector<Slot> slots_;  // one per entry of tweens_
+  // One record per entry of tweens_, and whether that tween runs in the lane now (apart, so that
+  // tweens stepping on their own do not read the records).
+  std::vector<Slot> slots_;
+  std::vector<uint8_t> inLane_;
   int busy_ = 0;
   bool dirty_ = false;
   bool clearPending_ = false;

@@ -1,0 +1,37 @@
+#pragma once
+// Unpacks the built-in archive (streaming assets + "/" + ABZipFloderName + ".zip") into the
+// persistent-data folder on a worker thread, once per bundle code. The bundle code is recorded in
+// "LocalPatchVersionKey" only after the whole archive unpacked, so an interrupted or failed unpack
+// is done again; a failed read or unpack is logged and retried after 1.5 s. Main thread only; the
+// worker shares only the callback's atomics with it, and is joined before the unpack task ends.
+
+#include <memory>
+#include <string>
+
+#include "assets/UnZipFileCallBack.h"
+#include "support/tasks/Task.h"
+
+namespace BrimelFrame::ABFrame {
+
+class ABUnZipHandler {
+ public:
+  static constexpr const char* LocalPatchVersionKey = "LocalPatchVersionKey";
+  static constexpr float kRetrySeconds = 1.5f;
+
+  ABUnZipHandler();
+  ~ABUnZipHandler();
+  ABUnZipHandler(const ABUnZipHandler&) = delete;
+  ABUnZipHandler& operator=(const ABUnZipHandler&) = delete;
+
+  // Raises NullReferenceError without version settings.
+  support::tasks::Task<void> UnPackToPersistent();
+  bool MUnzipOver() const;
+  float GetProgress() const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace BrimelFrame::ABFrame

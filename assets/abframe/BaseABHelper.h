@@ -1,0 +1,106 @@
+#pragma once
+// What every load mode shares: the addresses on the content network and the local bundle folder,
+// the readers of the update information, the MD5 table and the catalogue, the MD5-checked local
+// bundle read, the saving of downloads and the start-up progress.
+//
+// Network reads retry every second for as long as they fail (a table that cannot be parsed counts
+// as a failure); they loop rather than nest. The update information, the catalogue and the MD5 table
+// carry "?" and the local minute so that edge caches are bypassed; bundles carry nothing.
+// Main thread only. The coroutines use the object after each wait: it must outlive them.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "assets/CDNABUpdateInfo.h"
+#include "assets/VersionInfo.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Ref.h"
+#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "support/tasks/Task.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace BrimelFrame::ABFrame {
+
+using support::nrbf::tables::AssetBundleConfig;
+
+class BaseABHelper {
+ public:
+  using ConfigCallback = std::function<void(std::optional<AssetBundleConfig>)>;
+
+  static constexpr float kRetrySeconds = 1.0f;
+  static constexpr float kProgressSeconds = 2.1f;
+  static constexpr std::string_view kCdnStreamingFolder = "StreamingAssets/";
+
+  BaseABHelper() = default;
+  virtual ~BaseABHelper() = default;
+  BaseABHelper(const BaseABHelper&) = delete;
+  BaseABHelper& operator=(const BaseABHelper&) = delete;
+
+  virtual void LoadABConfig(ConfigCallback cb) = 0;
+  virtual support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) = 0;
+  virtual void InitCDNurl();
+  virtual support::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig();
+
+  // Raises NullReferenceError without version settings or without the running platform's record.
+  void InitUrl();
+
+  // Started without an await; fills the MD5 map once.
+  support::tasks::Task<void> GetABMD5Info();
+  // Raises when the built-in table is missing or unreadable.
+  void GetABMD5InfoByLocal();
+  support::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByCDN();
+  support::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByLocal();
+
+  // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
+  engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);
+  // Writes a finished download atomically and loads it. A download that differs from the MD5 table
+  // raises WebRequestError and writes nothing, so callers retry it as a failed request.
+  engine::Ref<engine::AssetBundle> SaveBundleToLocal(const engine::WebRequest& req, const std::string& name);
+  float GetLoadABConfigProgress();
+
+  // The bundle's address on the content network (no query), or none for a rejected name (logged).
+  std::optional<std::string> CdnBundleUrl(const std::string& name) const;
+
+  // "?" and the local minute, 0 to 59 without a leading zero.
+  static std::string MinuteQuery();
+
+  const std::string& ABMD5Version() const { return ABMD5Version_; }
+  const std::string& MMyCdnUrl() const { return MMyCdnUrl_; }
+  const std::string& MAbMd5CdnUrl() const { return MAbMd5CdnUrl_; }
+  const std::string& MABConfigCdnUrl() const { return MABConfigCdnUrl_; }
+  const std::string& MCdnSteamingPath() const { return MCdnSteamingPath_; }
+
+  const std::string _cndABUpdateConfig{CDNABUpdateInfo::kFileName};
+  std::map<std::string, std::string> MABMd5DicInfo;
+  std::optional<AssetBundleConfig> _assetBundleConfig;
+  std::string MLocalAssetBundlePath;
+  engine::Ref<VersionInfo> MversionInfo;
+  std::optional<CDNABUpdateInfo> MUpdateInfo;
+
+ protected:
+  void SetMMyCdnUrl(std::string url) { MMyCdnUrl_ = std::move(url); }
+  const VersionPlatformInfo& PlatformInfo() const;
+
+ private:
+  // The local path of a bundle, or none for a rejected name (logged).
+  std::optional<std::string> LocalPath(const std::string& name) const;
+  std::optional<std::vector<uint8_t>> ReadBundleBytes(const std::string& path) const;
+  void FillMd5Map(std::span<const uint8_t> stream);
+
+  std::string ABMD5Version_;
+  std::string MMyCdnUrl_;
+  std::string MAbMd5CdnUrl_;
+  std::string MABConfigCdnUrl_;
+  std::string MCdnSteamingPath_;
+  float _timer = 0;
+  float _progress = -1;
+};
+
+}  // namespace BrimelFrame::ABFrame

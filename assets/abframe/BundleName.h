@@ -1,0 +1,19 @@
+#pragma once
+// Bundle names come from tables on the content network, so they are checked before they form a
+// local path or an address: relative, "/"-separated, no empty, "." or ".." segment, no "\\", ":"
+// or NUL.
+
+#include <string>
+#include <string_view>
+
+namespace BrimelFrame::ABFrame {
+
+class BundleName {
+ public:
+  BundleName() = delete;
+  static bool IsSafe(std::string_view name);
+  // Percent-encodes every byte outside the unreserved set and "/"; ordinary names stay as they are.
+  static std::string UrlEncoded(std::string_view name);
+};
+
+}  // namespace BrimelFrame::ABFrame
