@@ -8,6 +8,7 @@
 #include "assets/VersionInfoSource.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
+#include "engine/assets/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
@@ -91,6 +92,19 @@ support::tasks::Task<void> ABUnZipHandler::UnPackToPersistent() {
   if (!versionInfo) throw support::lang::NullReferenceError("the version settings are missing");
   const std::string archive = engine::Application::StreamingAssetsPath() + "/" + versionInfo->ABZipFloderName + ".zip";
   return Unpack(state_, versionInfo->MUnPackPath(), archive, versionInfo->BundleVersionCode);
+}
+
+void ABUnZipHandler::StartThreadReadFile(const std::string& path) {
+  std::string error;
+  const std::optional<std::string> bytes = engine::ReadFileBytes(path, kMaxArchiveSize, error);
+  if (!bytes) {
+    engine::Log::Error("Error reading the file: " + error);
+    return;
+  }
+  state_->unZipFloder = engine::Application::PersistentDataPath();
+  state_->unZipFileCallBack->Reset();
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+  ZipWrapper::UnzipFile(std::span<const uint8_t>(data, bytes->size()), state_->unZipFloder, "", state_->unZipFileCallBack.get());
 }
 
 bool ABUnZipHandler::MUnzipOver() const { return !state_->needUnpack || state_->unZipFileCallBack->mLoadOver(); }

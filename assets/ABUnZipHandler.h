@@ -5,6 +5,7 @@
 // is done again; a failed read or unpack is logged and retried after 1.5 s. Main thread only; the
 // worker shares only the callback's atomics with it, and is joined before the unpack task ends.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class ABUnZipHandler {
  public:
   static constexpr const char* LocalPatchVersionKey = "LocalPatchVersionKey";
   static constexpr float kRetrySeconds = 1.5f;
+  static constexpr uint64_t kMaxArchiveSize = uint64_t{4} << 30;
 
   ABUnZipHandler();
   ~ABUnZipHandler();
@@ -26,6 +28,9 @@ class ABUnZipHandler {
   // Raises NullReferenceError without version settings.
   support::tasks::Task<void> UnPackToPersistent();
   bool MUnzipOver() const;
+  // Reads the archive file in the calling thread and unpacks it into the persistent-data folder
+  // with the handler's callback; a failed read logs "Error reading the file: " + the reason.
+  void StartThreadReadFile(const std::string& path);
   float GetProgress() const;
 
   struct State;

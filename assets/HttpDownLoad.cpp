@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/BackgroundHttpClient.h"
+#include "support/lang/Exceptions.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
@@ -71,6 +72,8 @@ void HttpDownLoad::StopAndJoin() {
 }
 
 void HttpDownLoad::DownLoad(const std::string& url, const std::string& saveFile, std::function<void()> callback) {
+  if (thread_.get_id() == std::this_thread::get_id())
+    throw support::lang::InvalidOperationError("HttpDownLoad.DownLoad from its own callback");
   StopAndJoin();
   isStop_ = false;
   isDone_ = false;

@@ -27,6 +27,7 @@ class HttpDownLoad : public IDownLoad {
   float Progress() const override { return progress_.load(); }
   bool IsDone() const override { return isDone_.load(); }
   int64_t DownLoadedFileLength() const override { return downLoadedFileLength_.load(); }
+  // InvalidOperationError when called from its own callback (the worker cannot join itself).
   void DownLoad(const std::string& url, const std::string& saveFile, std::function<void()> callback) override;
   // Logs "中断下载" and asks the worker to stop after its current piece.
   void Close() override;

@@ -221,3 +221,19 @@ TEST_F(ABUnZipHandlerTest, KilledUnpackIsCompletedByTheNextRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ABUnZipHandlerTest, StartThreadReadFileUnpacksInTheCallingThread) {
+  ABUnZipHandler handler;
+  handler.StartThreadReadFile(streaming.File("absent.zip"));
+  const auto errors = world.log->Texts(LogChannel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Error reading the file: ", 0), 0u);
+
+  WriteArchive({{"StreamingAssets/a.ab", "AAA"}});
+  handler.StartThreadReadFile(streaming.File("StreamingAssets.zip"));
+  EXPECT_EQ(Unpacked("a.ab"), "AAA");
+}
+
+}  // namespace
