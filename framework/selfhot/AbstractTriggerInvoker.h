@@ -1,38 +1,15 @@
 #pragma once
 // Base of the bridges of 3D trigger volumes: the callbacks get the other collider.
 
-#include <utility>
-
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Behaviour.h"
-#include "support/lang/Delegate.h"
-#include "support/lang/Event.h"
+#include "framework/selfhot/CallbackInvoker.h"
 
 namespace BrimelFrame::SelfHotRuntime {
 
-class AbstractTriggerInvoker : public engine::Behaviour {
- public:
-  using CallBack = support::lang::Delegate<void(const engine::Ref<engine::Collider>&)>;
-
-  void AddCallBack(CallBack callBack) {
-    m_triggerCallBack.Add(std::move(callBack));
-    m_useMsg = false;
-  }
-  void RemoveCallback(const CallBack& callBack) { m_triggerCallBack.Remove(callBack); }
-  void ClearCallBack() {
-    m_triggerCallBack.Clear();
-    m_useMsg = true;
-  }
-
+class AbstractTriggerInvoker : public CallbackInvoker<const engine::Ref<engine::Collider>&> {
  protected:
   AbstractTriggerInvoker() = default;
-
-  void Invoke(const engine::Ref<engine::Collider>& other) { m_triggerCallBack.Invoke(other); }
-  void OnDestroy() override { ClearCallBack(); }
-
-  support::lang::Event<void(const engine::Ref<engine::Collider>&)> m_triggerCallBack;
-  bool m_useMsg = true;
 };
 
 }  // namespace BrimelFrame::SelfHotRuntime

@@ -4,37 +4,19 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
-#include "engine/scene/Behaviour.h"
-#include "support/lang/Delegate.h"
-#include "support/lang/Event.h"
+#include "framework/selfhot/CallbackInvoker.h"
 
 namespace BrimelFrame::SelfHotRuntime {
 
-class AbstractValueInvoker : public engine::Behaviour {
- public:
-  using Text = std::optional<std::string_view>;
-  using CallBack = support::lang::Delegate<void(Text, float, int32_t)>;
+using ValueText = std::optional<std::string_view>;
 
-  void AddCallBack(CallBack callBack) {
-    m_strCallBack.Add(std::move(callBack));
-    m_useMsg = false;
-  }
-  void RemoveCallback(const CallBack& callBack) { m_strCallBack.Remove(callBack); }
-  void ClearCallBack() {
-    m_strCallBack.Clear();
-    m_useMsg = true;
-  }
+class AbstractValueInvoker : public CallbackInvoker<ValueText, float, int32_t> {
+ public:
+  using Text = ValueText;
 
  protected:
   AbstractValueInvoker() = default;
-
-  void Invoke(Text text, float value, int32_t number) { m_strCallBack.Invoke(text, value, number); }
-  void OnDestroy() override { ClearCallBack(); }
-
-  support::lang::Event<void(Text, float, int32_t)> m_strCallBack;
-  bool m_useMsg = true;
 };
 
 }  // namespace BrimelFrame::SelfHotRuntime
