@@ -1,6 +1,8 @@
 #include "assets/abframe/ABHelperFactory.h"
 
+#include "assets/abframe/ABCDNHelper.h"
 #include "assets/abframe/ABEditorHelper.h"
+#include "assets/abframe/ABHotFixHelper.h"
 #include "assets/abframe/ABSingletonHelper.h"
 
 namespace BrimelFrame::ABFrame {
@@ -12,8 +14,9 @@ std::unique_ptr<BaseABHelper> MakeABHelper(AssetLoadModel model) {
     case AssetLoadModel::Singleton:
       return std::make_unique<ABSingletonHelper>();
     case AssetLoadModel::HotSingletonFix:
+      return std::make_unique<ABHotFixHelper>();
     case AssetLoadModel::AllCDN:
-      break;
+      return std::make_unique<ABCDNHelper>();
   }
   return nullptr;
 }

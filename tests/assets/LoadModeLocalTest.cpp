@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "assets/ABUnZipHandler.h"
+#include "assets/abframe/ABCDNHelper.h"
 #include "assets/abframe/ABEditorHelper.h"
+#include "assets/abframe/ABHotFixHelper.h"
 #include "assets/abframe/ABHelperFactory.h"
 #include "assets/abframe/ABSingletonHelper.h"
 #include "tests/assets/LoadModeFixture.h"
@@ -21,6 +23,8 @@ using vostre::test::LoadModeFixture;
 TEST(ABHelperFactoryTest, EachModeHasItsClass) {
   EXPECT_TRUE(dynamic_cast<ABEditorHelper*>(MakeABHelper(AssetLoadModel::EditorSumalter).get()));
   EXPECT_TRUE(dynamic_cast<ABSingletonHelper*>(MakeABHelper(AssetLoadModel::Singleton).get()));
+  EXPECT_TRUE(dynamic_cast<BrimelFrame::ABFrame::ABHotFixHelper*>(MakeABHelper(AssetLoadModel::HotSingletonFix).get()));
+  EXPECT_TRUE(dynamic_cast<BrimelFrame::ABFrame::ABCDNHelper*>(MakeABHelper(AssetLoadModel::AllCDN).get()));
   EXPECT_FALSE(MakeABHelper(static_cast<AssetLoadModel>(4)));
   EXPECT_FALSE(MakeABHelper(static_cast<AssetLoadModel>(-1)));
 }
