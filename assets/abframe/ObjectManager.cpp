@@ -6,7 +6,6 @@
 #include "engine/core/Object.h"
 #include "framework/ReleaseHook.h"
 #include "framework/tool/SceneObjectExtension.h"
-#include "support/lang/Exceptions.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -15,6 +14,8 @@ ObjectManager::ObjectManager() {
                           bool recycleParent) {
     return ObjectManager::Instance()->ReleaseObject(gameObject, maxCacheCount, destorycache, recycleParent);
   });
+  // The cache has the pool destroy a template's pooled instances when it drops the template.
+  ResourceManager::SetPoolClearer([](uint32_t crc) { ObjectManager::Instance()->ClearPoolObject(crc); });
 }
 
 void ObjectManager::Init() {
@@ -127,11 +128,6 @@ void ObjectManager::RecycleRecord(std::shared_ptr<ResourceObj> record) {
 ClassObjectPool<ResourceObj>& ObjectManager::ResourceObjPool() {
   if (!m_ResourceObjPool) m_ResourceObjPool = GetOrCreateClassPool<ResourceObj>(kResourceObjPoolSize);
   return *m_ResourceObjPool;
-}
-
-InstanceAssetCache& ObjectManager::AssetCache() const {
-  if (!m_assetCache) throw support::lang::InvalidOperationError("the instance pool has no asset cache");
-  return *m_assetCache;
 }
 
 }  // namespace BrimelFrame::ABFrame

@@ -20,7 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/abframe/InstanceAssetCache.h"
+#include "assets/abframe/LoadResPriority.h"
+#include "assets/abframe/ResourceManager.h"
 #include "assets/abframe/ResourceObj.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -43,9 +44,6 @@ class ObjectManager : public Singleton<ObjectManager> {
 
   // Makes the scene parents and the record pool; a second call only warns.
   void Init();
-
-  // The cache that loads and counts the templates.
-  void UseAssetCache(InstanceAssetCache* cache) { m_assetCache = cache; }
 
   // A pooled instance of the template or a new one; null on failure. isSceneObj puts it under
   // "SceneTs"; bclear lets ClearCache destroy it while pooled (kept from its first instantiation).
@@ -113,7 +111,7 @@ class ObjectManager : public Singleton<ObjectManager> {
   // Clears the record and gives it back to the record pool.
   void RecycleRecord(std::shared_ptr<ResourceObj> record);
   ClassObjectPool<ResourceObj>& ResourceObjPool();
-  InstanceAssetCache& AssetCache() const;
+  static ResourceManager& AssetCache() { return *ResourceManager::Instance(); }
   // Instantiates the record's asset under parent; logs and leaves CloneObj empty on failure.
   void InstantiateRecord(const std::string& path, ResourceObj& record, const engine::Ref<engine::Transform>& parent);
   // A record whose instance could not be made gives back the reference its load took, and itself.
@@ -127,7 +125,6 @@ class ObjectManager : public Singleton<ObjectManager> {
   engine::Ref<engine::Transform> m_recycleTs;
   engine::Ref<engine::Transform> m_sceneTs;
   float m_clearProgress = 0;
-  InstanceAssetCache* m_assetCache = nullptr;
 
  private:
   friend class Singleton<ObjectManager>;

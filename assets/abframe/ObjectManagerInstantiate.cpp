@@ -91,7 +91,11 @@ int64_t ObjectManager::InstantiateObjectAsync(const std::string& path, const OnA
   resObj->DestroyWhenClear = bclear;
   m_AsyncResObjs.try_emplace(guid, resObj);
   AssetCache().AsnycLoadObjResource(path, resObj,
-                                    OnAsyncInstanceFinishDele::Bind(this, &ObjectManager::OnLoadInstanceObjFinish),
+                                    [this](const std::string& donePath, const std::shared_ptr<ResourceObj>& record,
+                                           const support::lang::Box& p1, const support::lang::Box& p2,
+                                           const support::lang::Box& p3) {
+                                      OnLoadInstanceObjFinish(donePath, record, p1, p2, p3);
+                                    },
                                     loadResPriority);
   return guid;
 }

@@ -10,18 +10,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "assets/abframe/AsnycCallBackInfo.h"
 #include "support/lang/Box.h"
-#include "support/lang/Delegate.h"
 
 namespace BrimelFrame::ABFrame {
 
 class ResourceItem;
-
-// Told when a callback load or instantiation is done: (path, object or null, param1, param2, param3).
-using OnAsyncObjFinishDele =
-    support::lang::Delegate<void(const std::string& path, const engine::Ref<engine::Object>& obj,
-                                 const support::lang::Box& param1, const support::lang::Box& param2,
-                                 const support::lang::Box& param3)>;
 
 class ResourceObj {
  public:
