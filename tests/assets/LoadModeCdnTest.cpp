@@ -220,6 +220,20 @@ TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {
   EXPECT_EQ(BundleRequests(), 0u);
 }
 
+TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+  helper.MABMd5DicInfo["../evil"] = helper.MABMd5DicInfo.at("b0");
+  Place(cdn, "com.test.app/evil", Stored("b0"));
+  EXPECT_FALSE(Run(helper.LoadAssetBundle("../evil")));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected ../evil"});
+  EXPECT_EQ(BundleRequests(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(persistent.File("evil")));
+}
+
 TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {
   AddBundles(1);
   Build(AssetLoadModel::AllCDN);
