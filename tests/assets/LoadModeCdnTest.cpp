@@ -74,6 +74,7 @@ TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
 
   // The next run compares the saved files and fetches no bundle; the tables are fetched again.
   server.ClearLog();
+  FixMinute();
   {
     ABCDNHelper helper;
     ASSERT_TRUE(LoadConfig(helper));
@@ -87,6 +88,7 @@ TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
   tampered[tampered.size() / 2] ^= 0x01;
   Place(persistent, "StreamingAssets/b1", tampered);
   server.ClearLog();
+  FixMinute();
   {
     ABCDNHelper helper;
     ASSERT_TRUE(LoadConfig(helper));
