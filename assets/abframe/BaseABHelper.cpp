@@ -60,6 +60,8 @@ void BaseABHelper::InitUrl() {
   MversionInfo = VersionInfoSource::MVersionInfo();
   if (!MversionInfo) throw support::lang::NullReferenceError("no version settings");
   MLocalAssetBundlePath = engine::Application::PersistentDataPath() + "/" + MversionInfo->ABZipFloderName + "/";
+  // A run killed mid-save leaves its temporary files; nothing else would ever remove them.
+  engine::AtomicFile::RemoveStaleTemporaries(MLocalAssetBundlePath);
   InitCDNurl();
   MAbMd5CdnUrl_ = MMyCdnUrl_ + MversionInfo->ABMD5FileName;
   MABConfigCdnUrl_ = MMyCdnUrl_ + MversionInfo->ABConfigName;

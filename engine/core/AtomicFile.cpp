@@ -1,13 +1,16 @@
 #include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/IOError.h"
 
@@ -19,14 +22,6 @@ struct Failure {
   const char* step;
   std::string reason;
 };
-
-std::string TemporaryName(const std::string& path) {
-  static std::atomic<uint64_t> counter{0};
-  const std::filesystem::path target(path);
-  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1));
-  return (target.parent_path() / name).string();
-}
 
 bool WriteAllBytes(int fd, std::string_view bytes) {
   size_t written = 0;
@@ -60,7 +55,7 @@ std::optional<Failure> WriteFile(const std::string& path, std::string_view bytes
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temporary = TemporaryName(path);
+    temporary = AtomicFile::TemporaryPathFor(path);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Failure{path, "create temporary file", std::strerror(errno)};
   }
@@ -95,6 +90,49 @@ void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) 
 }
 
 void AtomicFile::SyncFolderOf(const std::string& path) { SyncParentFolder(path); }
+
+std::string AtomicFile::TemporaryPathFor(const std::string& target) {
+  static std::atomic<uint64_t> counter{0};
+  const std::filesystem::path path(target);
+  const std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(counter.fetch_add(1));
+  return (path.parent_path() / name).string();
+}
+
+std::optional<int64_t> AtomicFile::TemporaryOwner(std::string_view fileName) {
+  constexpr std::string_view kMark = ".tmp-";
+  const size_t mark = fileName.rfind(kMark);
+  if (fileName.size() < 2 || fileName.front() != '.' || mark == std::string_view::npos || mark < 2) return std::nullopt;
+  const std::string_view numbers = fileName.substr(mark + kMark.size());
+  const size_t dash = numbers.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == numbers.size() || dash > 18) return std::nullopt;
+  int64_t pid = 0;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const char c = numbers[i];
+    if (i == dash) continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    if (i < dash) pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+size_t AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  size_t removed = 0;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const std::optional<int64_t> owner = TemporaryOwner(it->path().filename().string());
+    if (!owner || *owner == ::getpid()) continue;
+    // A live writer (another running copy of the program) still owns its file.
+    const bool ownerGone = *owner <= 0 || *owner > INT32_MAX ||
+                           (::kill(static_cast<pid_t>(*owner), 0) != 0 && errno == ESRCH);
+    if (ownerGone && fs::remove(it->path(), error)) ++removed;
+    error.clear();
+  }
+  return removed;
+}
 
 std::optional<std::string> AtomicFile::TryWrite(const std::string& path, std::string_view bytes) {
   if (auto failure = WriteFile(path, bytes)) return failure->reason;

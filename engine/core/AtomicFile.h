@@ -3,6 +3,7 @@
 // name, never a half-written file: the bytes go to a temporary file in the same folder, are synced,
 // the temporary file is renamed over the target, and the folder is synced.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,17 @@ class AtomicFile {
   // Makes a rename into the folder of path durable (for writers that stream to their own
   // temporary file).
   static void SyncFolderOf(const std::string& path);
+
+  // Removes, below folder, the temporary files that writers in processes no longer running left
+  // behind (a crash between create and rename). Returns how many it removed; a missing folder is 0.
+  static size_t RemoveStaleTemporaries(const std::string& folder);
+
+  // A fresh temporary name beside target (".<name>.tmp-<pid>-<n>"), for writers that stream to a
+  // temporary file of their own; RemoveStaleTemporaries knows it.
+  static std::string TemporaryPathFor(const std::string& target);
+
+  // Whether a file name is one of those temporary names; gives the writer's process id.
+  static std::optional<int64_t> TemporaryOwner(std::string_view fileName);
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,18 +11,6 @@
 #include "engine/core/AtomicFile.h"
 
 namespace engine::detail {
-namespace {
-
-std::string TemporaryName(const std::string& target) {
-  static std::atomic<uint64_t> counter{0};
-  const std::filesystem::path path(target);
-  return (path.parent_path() / ("." + path.filename().string() + ".download-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(counter.fetch_add(1))))
-      .string();
-}
-
-
-}  // namespace
 
 std::optional<std::string> DownloadFile::Open() {
   if (target_.empty()) return error_ = "empty file path";
@@ -32,7 +19,7 @@ std::optional<std::string> DownloadFile::Open() {
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   if (std::filesystem::is_directory(target_, ignored)) return error_ = "is a folder, not a file";
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    temporary_ = TemporaryName(target_);
+    temporary_ = AtomicFile::TemporaryPathFor(target_);
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno != EEXIST) return error_ = std::strerror(errno);
   }

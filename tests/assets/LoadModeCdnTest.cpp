@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "assets/abframe/ABCDNHelper.h"
@@ -299,10 +300,15 @@ TEST_F(CdnModeTest, AKilledDownloadIsCompletedByTheNextRun) {
     }
   }
 
+  // What a kill between a save's create and its rename leaves behind.
+  const std::string leftover = std::filesystem::path(LocalFile("b5")).replace_filename(".b5.tmp-" + std::to_string(child) + "-0");
+  { std::ofstream(leftover) << "half"; }
+
   server.Release(BundlePath("b5"));
   server.ClearLog();
   ABCDNHelper helper;
   ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   EXPECT_TRUE(AllLoaded(LoadAll(helper, all)));
   for (const std::string& name : all) EXPECT_EQ(LocalBytes(name), Stored(name)) << name;
   EXPECT_EQ(server.LogFor(BundlePath("b5")).size(), 1u);

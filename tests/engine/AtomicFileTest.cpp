@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/IOError.h"
@@ -31,6 +34,42 @@ TEST(AtomicFile, FailureRaisesAndLeavesNothingBehind) {
   std::filesystem::create_directory(folder.File("taken"));
   EXPECT_THROW(AtomicFile::Write(folder.File("taken"), std::string_view("x")), IOError);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken"});
+}
+
+TEST(AtomicFile, TemporaryNamesAreRecognised) {
+  const struct {
+    const char* name;
+    std::optional<int64_t> owner;
+  } cases[] = {
+      {".bundle.ab.tmp-4242-7", 4242}, {".a.tmp-1-0", 1},        {".x.tmp-b.tmp-12-3", 12},
+      {"bundle.ab.tmp-4242-7", {}},    {".bundle.ab", {}},       {".bundle.tmp-42", {}},
+      {".bundle.tmp--7", {}},          {".bundle.tmp-42-", {}},  {".bundle.tmp-4x-7", {}},
+      {".tmp-42-7", {}},               {".b.tmp-42-7-9", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AtomicFile::TemporaryOwner(c.name), c.owner) << c.name;
+}
+
+TEST(AtomicFile, StaleTemporariesOfEndedProcessesAreRemoved) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+
+  TempFolder folder;
+  std::filesystem::create_directories(folder.File("StreamingAssets/ui"));
+  folder.Write("StreamingAssets/.a.ab.tmp-" + dead + "-0", "half");
+  folder.Write("StreamingAssets/ui/.b.ab.tmp-" + dead + "-3", "half");
+  folder.Write("StreamingAssets/.c.ab.tmp-" + std::to_string(::getpid()) + "-1", "mine");
+  folder.Write("StreamingAssets/.d.ab.tmp-" + std::to_string(::getppid()) + "-1", "live writer");
+  folder.Write("StreamingAssets/a.ab", "whole");
+
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.File("StreamingAssets")), 2u);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("StreamingAssets/.a.ab.tmp-" + dead + "-0")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("StreamingAssets/ui/.b.ab.tmp-" + dead + "-3")));
+  EXPECT_TRUE(std::filesystem::exists(folder.File("StreamingAssets/a.ab")));
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.File("StreamingAssets")), 0u);
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.File("missing")), 0u);
 }
 
 }  // namespace
