@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,10 +104,30 @@ TEST_P(ABManagerRoadTest, LoadsCountsAndUnloadsAContentBuild) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The loading screen asks for the update information right after starting the manager, before the
+// content-network mode has kept its own copy: the file is fetched twice, then the tables.
+class ABManagerStartUpTest : public ABManagerRoadTest {};
+
+TEST_P(ABManagerStartUpTest, FetchesTheUpdateInformationTwiceThenTheTables) {
+  bool ready = false;
+  std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo> info;
+  Manager().LoadAssetBundleConfig([&] { ready = true; });
+  Manager().GetCDNUpdateInfo([&](std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo> got) { info = std::move(got); });
+  ASSERT_TRUE(vostre::test::StepUntilWithin(world, [&] { return ready && info.has_value(); }));
+  const std::vector<std::string> requested = Requested();
+  ASSERT_EQ(requested.size(), 4u);
+  EXPECT_EQ(requested[0], CdnPath("CDNABUpdateInfo.json?7"));
+  EXPECT_EQ(requested[1], CdnPath("CDNABUpdateInfo.json?7"));
+  EXPECT_EQ(std::set<std::string>(requested.begin() + 2, requested.end()),
+            (std::set<std::string>{CdnPath("AssetbundleConfig.bytes?7"), CdnPath("ABMD5.bytes?7")}));
+  EXPECT_TRUE(info->UseCDN);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ABManagerRoadTest, testing::Values(AssetLoadModel::Singleton, AssetLoadModel::AllCDN),
                          [](const testing::TestParamInfo<AssetLoadModel>& info) {
                            return info.param == AssetLoadModel::Singleton ? std::string("BuiltInArchive")
                                                                           : std::string("ContentNetwork");
                          });
+INSTANTIATE_TEST_SUITE_P(ContentNetwork, ABManagerStartUpTest, testing::Values(AssetLoadModel::AllCDN));
 
 }  // namespace
