@@ -12,12 +12,9 @@ namespace support::hotrt {
 HotRuntime::Registration NativeHotRuntime::Open(const Envelope& envelope) {
   ElfCheck::Check(envelope.payload);
   const std::string& name = envelope.header.name;
-  void* handle = nullptr;
-  {
-    const SealedMemoryFile file(name, envelope.payload);
-    // The loader maps the file; it stays mapped after the descriptor closes.
-    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
-  }
+  SealedMemoryFile file(name, envelope.payload);
+  void* handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle) file.KeepOpen();
   if (!handle) {
     const char* why = ::dlerror();
     throw HotModuleError(HotRefusal::LoadFailed, "cannot load module \"" + name + "\": " + (why ? why : "unknown error"));

@@ -17,6 +17,10 @@ class SealedMemoryFile {
   SealedMemoryFile& operator=(const SealedMemoryFile&) = delete;
 
   std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  // Leaves the descriptor open for the rest of the process. The dynamic loader knows a loaded
+  // object by the path it was opened with; a closed descriptor's number, and so its path, would
+  // be reused by the next module, which the loader would then mistake for this one.
+  void KeepOpen() { fd_ = -1; }
 
  private:
   int fd_ = -1;
