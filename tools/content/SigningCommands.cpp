@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,11 @@ std::string TrustAsset(const support::hotrt::Ed25519PublicKey& key) {
 int Keygen(const std::vector<std::string>& args, std::ostream& out) {
   Parsed parsed = Parse(args, {"trust"});
   if (parsed.positional.size() != 2) throw UsageError{"keygen: needs OUT_PRIVATE and OUT_PUBLIC"};
+  // A signing key is not replaced by accident: modules signed with it would stop loading.
+  std::error_code ignored;
+  if (std::filesystem::exists(parsed.positional[0], ignored)) {
+    throw Failure{"\"" + parsed.positional[0] + "\" exists; remove it first to make a new key"};
+  }
   const auto key = support::hotrt::Ed25519PrivateKey::Generate();
   const auto publicKey = key.PublicKey();
   PrivateKeyFile::Write(parsed.positional[0], key.ToPem());

@@ -34,6 +34,12 @@ TEST_F(SigningTest, KeygenWritesAnOwnerOnlyPrivateKeyAndNamesThePublicOne) {
   const auto key = Ed25519PublicKey::FromPem(folder_.Read("b.pub"));
   EXPECT_EQ(again.out, "key id " + key.KeyId() + "\npublic key " + support::hotrt::Base64Text::Encode(key.Raw()) + "\n");
   EXPECT_EQ(folder_.Read("b.key").rfind("-----BEGIN PRIVATE KEY-----", 0), 0u);
+
+  const std::string before = folder_.Read("b.key");
+  const auto replace = RunContentTool({"keygen", folder_.File("b.key"), folder_.File("b2.pub")});
+  EXPECT_EQ(replace.code, 1);
+  EXPECT_EQ(replace.err, "vostre-content: \"" + folder_.File("b.key") + "\" exists; remove it first to make a new key\n");
+  EXPECT_EQ(folder_.Read("b.key"), before);
 }
 
 TEST_F(SigningTest, KeygenCanWriteTheTrustAssetForTheBuiltInResources) {
