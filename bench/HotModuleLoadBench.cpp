@@ -56,9 +56,20 @@ void VerifyAndLoadEnvelope(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.envelope.size()));
 }
 
+// The signature check alone, to show where the time goes.
+void VerifyEnvelopeOnly(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  TrustSettings trust;
+  trust.trustedKeys.emplace(f.key.PublicKey().KeyId(), f.key.PublicKey());
+  const EnvelopeVerifier verifier(trust, std::string(HostAbi::Id()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verifier.Verify(f.envelope, {"assembly", {"HotFix_Vostre"}, std::nullopt}));
+  }
+}
+
 void DlopenFromFile(benchmark::State& state) {
   Fixture& f = TheFixture();
-  int copy = 0;
+  static int copy = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const std::string path = f.folder + "/copy" + std::to_string(copy++) + ".so";
@@ -72,6 +83,7 @@ void DlopenFromFile(benchmark::State& state) {
 }
 
 BENCHMARK(VerifyAndLoadEnvelope)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerifyEnvelopeOnly)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(DlopenFromFile)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
