@@ -5,6 +5,7 @@
 #include "support/hotrt/ElfCheck.h"
 #include "support/hotrt/HotModuleEntry.h"
 #include "support/hotrt/HotModuleError.h"
+#include "support/hotrt/PrivateModuleFile.h"
 #include "support/hotrt/SealedMemoryFile.h"
 
 namespace support::hotrt {
@@ -12,9 +13,16 @@ namespace support::hotrt {
 HotRuntime::Registration NativeHotRuntime::Open(const Envelope& envelope) {
   ElfCheck::Check(envelope.payload);
   const std::string& name = envelope.header.name;
-  SealedMemoryFile file(name, envelope.payload);
-  void* handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle) file.KeepOpen();
+  void* handle = nullptr;
+  if (!fallbackFolder_.empty() && !SealedMemoryFile::Available()) {
+    // Unlinked once mapped: the loader keeps the mapping, and the next module gets a fresh name.
+    const PrivateModuleFile file(fallbackFolder_, name, envelope.payload);
+    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+  } else {
+    SealedMemoryFile file(name, envelope.payload);
+    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) file.KeepOpen();
+  }
   if (!handle) {
     const char* why = ::dlerror();
     throw HotModuleError(HotRefusal::LoadFailed, "cannot load module \"" + name + "\": " + (why ? why : "unknown error"));

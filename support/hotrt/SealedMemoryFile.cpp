@@ -46,6 +46,13 @@ SealedMemoryFile::SealedMemoryFile(const std::string& name, std::span<const uint
   }
 }
 
+bool SealedMemoryFile::Available() {
+  const int fd = ::memfd_create("probe", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 SealedMemoryFile::~SealedMemoryFile() {
   if (fd_ >= 0) ::close(fd_);
 }
