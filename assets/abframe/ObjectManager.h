@@ -117,6 +117,9 @@ class ObjectManager : public Singleton<ObjectManager> {
   // A record whose instance could not be made gives back the reference its load took, and itself.
   void DropFailedRecord(std::shared_ptr<ResourceObj> record);
   void MoveUnderSceneTs(const engine::Ref<engine::SceneObject>& instance) const;
+  // The last step of an instantiation: the instance placed and registered, or the failure logged.
+  engine::Ref<engine::SceneObject> HandOut(const std::string& path, std::shared_ptr<ResourceObj> resourceObj,
+                                           bool isSceneObj);
 
   std::unordered_map<uint32_t, ObjectList> m_ObjectPoolDic;
   std::unordered_map<int32_t, std::shared_ptr<ResourceObj>> m_RescourceObjDic;
@@ -130,6 +133,9 @@ class ObjectManager : public Singleton<ObjectManager> {
   friend class Singleton<ObjectManager>;
   ObjectManager();
 
+  static support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateNew(ObjectManager* self, std::string path,
+                                                                              uint32_t crc, bool isSceneObj,
+                                                                              bool bclear);
   static support::tasks::Task<void> PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
                                             bool isScene, LoadGoCallBack loadgocallBack, PreloadOver onPreloadOver);
 };
