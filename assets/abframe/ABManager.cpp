@@ -5,6 +5,7 @@
 
 #include "assets/Crc32.h"
 #include "assets/VersionInfoSource.h"
+#include "assets/abframe/ABHelperFactory.h"
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
 #include "framework/abframe/ClassPoolRegistry.h"
@@ -15,7 +16,7 @@ namespace BrimelFrame::ABFrame {
 namespace {
 
 ABManager::HelperFactory& Factory() {
-  static ABManager::HelperFactory factory = [](AssetLoadModel) { return std::unique_ptr<BaseABHelper>(); };
+  static ABManager::HelperFactory factory = &MakeABHelper;
   return factory;
 }
 

@@ -5,9 +5,7 @@
 
 namespace BrimelFrame::ABFrame {
 
-void ResourceItem::SetRefCount(int32_t value) {
-  MrefCount = value;
-  if (value >= 0) return;
+void ResourceItem::ClampNegative(int32_t value) {
   const std::string name = Obj ? Obj.GetName() : std::string("name is null");
   engine::Log::Error("m_refCount<0 " + support::lang::ToText(value) + " " + name);
   MrefCount = 0;

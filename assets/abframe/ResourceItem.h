@@ -27,12 +27,21 @@ class ResourceItem {
 
   int32_t RefCount() const { return MrefCount; }
   // A negative value is logged and stored as 0: the count never stays below zero.
-  void SetRefCount(int32_t value);
+  void SetRefCount(int32_t value) {
+    if (value >= 0) {
+      MrefCount = value;
+      return;
+    }
+    ClampNegative(value);
+  }
 
  protected:
   friend class ResourceManager;  // the purge's hard clear sets the count without the log
 
   int32_t MrefCount = 0;
+
+ private:
+  void ClampNegative(int32_t value);
 };
 
 }  // namespace BrimelFrame::ABFrame

@@ -66,12 +66,14 @@ std::shared_ptr<ResourceItem> ResourceManager::FindUsing(uint32_t crc) const {
   return found == MUsingAssetDic_.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<ResourceItem> ResourceManager::GetCatchResourceItem(uint32_t crc, int32_t addrefcount) {
-  std::shared_ptr<ResourceItem> item = FindUsing(crc);
-  if (!item) return nullptr;
-  item->SetRefCount(item->RefCount() + addrefcount);
-  item->LastUseTime = engine::Time::realtimeSinceStartup();
-  return item;
+const std::shared_ptr<ResourceItem>& ResourceManager::GetCatchResourceItem(uint32_t crc, int32_t addrefcount) {
+  static const std::shared_ptr<ResourceItem> kNone;
+  auto found = MUsingAssetDic_.find(crc);
+  if (found == MUsingAssetDic_.end()) return kNone;
+  ResourceItem& item = *found->second;
+  item.SetRefCount(item.RefCount() + addrefcount);
+  item.LastUseTime = engine::Time::realtimeSinceStartup();
+  return found->second;
 }
 
 bool ResourceManager::CacheResource(const std::string& path, const ChainLoad& chain, const engine::Ref<engine::Object>& obj,

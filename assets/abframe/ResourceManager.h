@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +40,7 @@
 #include "framework/abframe/ClassObjectPool.h"
 #include "support/lang/Box.h"
 #include "support/lang/Exceptions.h"
+#include "support/tasks/FromResult.h"
 #include "support/tasks/Task.h"
 
 namespace engine {
@@ -67,7 +70,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   // Adds one reference. Null for an empty path, a failed load, or a cached asset that is not a T
   // (whose reference is counted all the same).
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadResource(std::string path);
+  support::tasks::Task<engine::Ref<T>> LoadResource(std::string_view path);
   // The parts joined with no separator.
   template <class T>
   support::tasks::Task<engine::Ref<T>> LoadResource(std::vector<std::string> paths) {
@@ -139,7 +142,12 @@ class ResourceManager : public Singleton<ResourceManager> {
     bool holdsChain = false;
   };
 
-  std::shared_ptr<ResourceItem> GetCatchResourceItem(uint32_t crc, int32_t addrefcount = 1);
+  template <class T>
+  static engine::Ref<T> As(const engine::Ref<engine::Object>& obj);
+  template <class T>
+  support::tasks::Task<engine::Ref<T>> LoadMissing(std::string path, uint32_t crc);
+  // The cached record (null when not cached), as filed in the in-use table.
+  const std::shared_ptr<ResourceItem>& GetCatchResourceItem(uint32_t crc, int32_t addrefcount = 1);
   std::shared_ptr<ResourceItem> FindUsing(uint32_t crc) const;
   // False when nothing was cached; a chain held for a failed asset is given back.
   bool CacheResource(const std::string& path, const ChainLoad& chain, const engine::Ref<engine::Object>& obj,
@@ -175,17 +183,31 @@ class ResourceManager : public Singleton<ResourceManager> {
   int32_t m_lowMemoryHandle = 0;
 };
 
+// A hit is the common case and finishes at once, so it makes no coroutine frame.
 template <class T>
-support::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string path) {
-  if (path.empty()) co_return engine::Ref<T>();
+support::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string_view path) {
+  if (path.empty()) return support::tasks::FromResult(engine::Ref<T>());
   const uint32_t crc = Crc32::GetCrc32(path);
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);
-  if (cached) co_return cached->Obj.template Cast<T>();
+  const std::shared_ptr<ResourceItem>& cached = GetCatchResourceItem(crc, 1);
+  if (cached) return support::tasks::FromResult(As<T>(cached->Obj));
+  return LoadMissing<T>(std::string(path), crc);
+}
 
+template <class T>
+engine::Ref<T> ResourceManager::As(const engine::Ref<engine::Object>& obj) {
+  const std::shared_ptr<engine::Object>& shared = obj.Shared();
+  if (!shared) return {};
+  // The exact type needs no search through the hierarchy.
+  if (typeid(*shared) == typeid(T)) return engine::Ref<T>(std::static_pointer_cast<T>(shared));
+  return obj.template Cast<T>();
+}
+
+template <class T>
+support::tasks::Task<engine::Ref<T>> ResourceManager::LoadMissing(std::string path, uint32_t crc) {
   ChainLoad chain = co_await LoadAssetChain(crc, path);
   engine::Ref<T> obj;
   if (chain.item && chain.item->MAssetBundle) {
-    obj = chain.item->Obj ? chain.item->Obj.template Cast<T>()
+    obj = chain.item->Obj ? As<T>(chain.item->Obj)
                           : chain.item->MAssetBundle->template LoadAsset<T>(chain.item->AssetName);
   }
   ResourceAnalizer::AnalizeABInfo(chain.item);

@@ -211,3 +211,41 @@ TEST_F(ABManagerTest, RaisingLoadModeDoesNotBlockLaterLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+using BrimelFrame::ABFrame::ABManager;
+using engine::LogChannel;
+using vostre::test::StoreFixture;
+
+using ABManagerStartTest = StoreFixture;
+
+TEST_F(ABManagerStartTest, SecondStartBeforeTheCatalogueReplacesTheLoadModeAndCallback) {
+  deliverConfig = false;
+  Catalogue("Assets/A.txt", "b1", "A");
+  int32_t firstOver = 0;
+  Manager().LoadAssetBundleConfig([&] { ++firstOver; });
+  Start();
+  ASSERT_EQ(modes.size(), 2u);
+  EXPECT_EQ(Manager().ABHelper(), modes[1]);
+
+  // The first load mode still answers, and runs the callback kept last.
+  modes[0]->pendingConfig(modes[0]->catalogue);
+  EXPECT_EQ(firstOver, 0);
+  EXPECT_EQ(configOver, 1);
+  modes[1]->pendingConfig(modes[1]->catalogue);
+  EXPECT_EQ(configOver, 1);
+  EXPECT_EQ(Manager().CatalogueSize(), 1u);
+}
+
+TEST_F(ABManagerStartTest, SettingsWithoutThisPlatformStopTheStart) {
+  resources.Write("VersionInfoAssets.asset",
+                  R"({"type": "BrimelFrame.VersionInfo", "value": {"PlatformInfos": [{"MRuntimePlatform": 11}]}})");
+  Start();
+  EXPECT_TRUE(modes.empty());
+  EXPECT_EQ(Manager().ABHelper(), nullptr);
+  EXPECT_EQ(Texts(LogChannel::Error).size(), 1u);
+  EXPECT_FALSE(world.log->Contains(LogChannel::Info, "_abHelper LoadABConfig "));
+}
+
+}  // namespace
