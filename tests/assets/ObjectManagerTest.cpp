@@ -278,6 +278,26 @@ TEST_F(ObjectManagerTest, ACallbackInstantiationOfAnUncachedTemplateCompletesOnT
   EXPECT_EQ(Refs(kWidget), -1);
 }
 
+TEST_F(ObjectManagerTest, AFailedCallbackInstantiationAnswersNullAndGivesBackItsReferenceAndRecord) {
+  const std::size_t free = Pool().GetOrCreateClassPool<BrimelFrame::ABFrame::ResourceObj>(1)->PooledCount();
+  int32_t answers = 0;
+  Ref<engine::Object> answered = SceneObject::Create("placeholder");
+  Pool().InstantiateObjectAsync(
+      kBroken,
+      [&](const std::string&, const Ref<engine::Object>& obj, const support::lang::Box&, const support::lang::Box&,
+          const support::lang::Box&) {
+        answered = obj;
+        ++answers;
+      },
+      BrimelFrame::ABFrame::LoadResPriority::Res_Heigh);
+  EXPECT_TRUE(vostre::test::StepUntil(world, [&] { return answers == 1; }));
+  EXPECT_FALSE(answered.HasTarget());
+  EXPECT_TRUE(Errored("InstantiateObject haserror object " + std::string(kBroken) + " error wake failed"));
+  EXPECT_EQ(Refs(kBroken), 0);
+  EXPECT_TRUE(Pool().AsyncResObjs().empty());
+  EXPECT_EQ(Pool().GetOrCreateClassPool<BrimelFrame::ABFrame::ResourceObj>(1)->PooledCount(), free);
+}
+
 TEST_F(ObjectManagerTest, TheComponentBaseHandsItsObjectToThePool) {
   EXPECT_TRUE(BrimelFrame::ReleaseHook::IsInstalled());
   Ref<Widget> widget = Run(Pool().GetCompentByInstanceObject<Widget>(std::string(kWidget)));
