@@ -78,7 +78,7 @@ TEST_P(ABManagerRoadTest, LoadsCountsAndUnloadsAContentBuild) {
 
   // Both at once: the second asks while the first still loads.
   auto first = Cache().LoadResource<engine::ObjectTemplate>(kLogin);
-  auto second = Cache().LoadResource<engine::ObjectTemplate>(std::vector<std::string>{"Assets/Prefabs/UI/", "LoginView.prefab"});
+  auto second = Cache().LoadResource<engine::ObjectTemplate>({"Assets/Prefabs/UI/", "LoginView.prefab"});
   Ref<engine::ObjectTemplate> login = Run(first);
   ASSERT_TRUE(login);
   EXPECT_EQ(Run(second), login);

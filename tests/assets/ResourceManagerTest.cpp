@@ -210,6 +210,7 @@ TEST_F(ResourceManagerTest, TextAssetsGiveTheirTextOrEmpty) {
   TextBundle({"cfg"});
   Start();
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "cfg.txt")), "cfg");
+  EXPECT_EQ(Run(Cache().LoadResource<TextAsset>(std::vector<std::string>{"Assets/", "cfg", ".txt"}))->Text(), "cfg");
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "missing.json")), "");
   EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]GetConfigJsonStr fail Assets/missing.json"));
 }
