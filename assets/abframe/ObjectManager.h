@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,14 +51,23 @@ class ObjectManager : public Singleton<ObjectManager> {
   // "SceneTs"; bclear lets ClearCache destroy it while pooled (kept from its first instantiation).
   support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::string path, bool isSceneObj = true,
                                                                            bool bclear = true);
-  // The parts joined without separator, then as above with (true, true).
-  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::vector<std::string> patharay);
+  // The parts joined without separator, then as above with (true, true). A braced list of texts
+  // picks this form.
+  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(
+      std::initializer_list<std::string_view> patharay);
+  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(const std::vector<std::string>& patharay);
 
   template <class T>
   support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::string path, bool isSceneObj = true,
                                                                   bool bclear = true);
   template <class T>
-  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::vector<std::string> paths);
+  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::initializer_list<std::string_view> paths) {
+    return GetCompentByInstanceObject<T>(Join(paths), true, true);
+  }
+  template <class T>
+  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(const std::vector<std::string>& paths) {
+    return GetCompentByInstanceObject<T>(Join(paths), true, true);
+  }
 
   // A pooled instance is handed to finishCallback before this returns; otherwise the instance is made
   // once the cache has loaded the template. Gives the record's id (0 for an empty path).
@@ -133,6 +144,12 @@ class ObjectManager : public Singleton<ObjectManager> {
   friend class Singleton<ObjectManager>;
   ObjectManager();
 
+  template <class Parts>
+  static std::string Join(const Parts& parts) {
+    std::string path;
+    for (const auto& part : parts) path += part;
+    return path;
+  }
   static support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateNew(ObjectManager* self, std::string path,
                                                                               uint32_t crc, bool isSceneObj,
                                                                               bool bclear);
@@ -151,12 +168,5 @@ support::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(s
   co_return instance->template GetComponent<T>();
 }
 
-template <class T>
-support::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(std::vector<std::string> paths) {
-  std::string path;
-  for (const auto& part : paths) path += part;
-  engine::Ref<T> component = co_await GetCompentByInstanceObject<T>(path, true, true);
-  co_return component;
-}
 
 }  // namespace BrimelFrame::ABFrame

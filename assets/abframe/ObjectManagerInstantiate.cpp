@@ -71,11 +71,13 @@ engine::Ref<engine::SceneObject> ObjectManager::HandOut(const std::string& path,
 }
 
 support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
-    std::vector<std::string> patharay) {
-  std::string path;
-  for (const auto& part : patharay) path += part;
-  engine::Ref<engine::SceneObject> instance = co_await InstantiateObject(path, true, true);
-  co_return instance;
+    std::initializer_list<std::string_view> patharay) {
+  return InstantiateObject(Join(patharay), true, true);
+}
+
+support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
+    const std::vector<std::string>& patharay) {
+  return InstantiateObject(Join(patharay), true, true);
 }
 
 int64_t ObjectManager::InstantiateObjectAsync(const std::string& path, const OnAsyncObjFinishDele& finishCallback,

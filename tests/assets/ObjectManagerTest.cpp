@@ -156,8 +156,9 @@ TEST_F(ObjectManagerTest, AMissingTemplateGivesNullAndReturnsItsRecord) {
       std::string("Assets/Prefabs/Effect/Missing.prefab")));
   EXPECT_FALSE(none);
   EXPECT_TRUE(Errored("not found object Assets/Prefabs/Effect/Missing.prefab"));
-  Ref<Widget> widget = Run(Pool().GetCompentByInstanceObject<Widget>(std::vector<std::string>{"Assets/Prefabs/", "UI/Widget.prefab"}));
+  Ref<Widget> widget = Run(Pool().GetCompentByInstanceObject<Widget>({"Assets/Prefabs/", "UI/Widget.prefab"}));
   EXPECT_TRUE(widget);
+  EXPECT_TRUE(Run(Pool().InstantiateObject({"Assets/Prefabs/Effect/", "HitPar", ".prefab"})));
 }
 
 TEST_F(ObjectManagerTest, AFailedInstantiationGivesBackItsReferenceAndItsRecord) {
