@@ -145,6 +145,17 @@ TEST_F(ResourceManagerTest, CachedAssetOfAnotherTypeGivesNullAndStillCounts) {
   EXPECT_EQ(Manager().FinResourceItemByCrc(Crc32::GetCrc32("Assets/Icon.png"))->RefCount(), 2);
 }
 
+TEST_F(ResourceManagerTest, ANullRecordFiledInTheTableIsAMiss) {
+  TextBundle({"N"});
+  Start();
+  Cache().MUsingAssetDic()[Crc32::GetCrc32(Path("N"))] = nullptr;
+  Ref<TextAsset> text = Load("N");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), "N");
+  EXPECT_EQ(Cache().MUsingAssetDic().at(Crc32::GetCrc32(Path("N"))), Item("N"));
+  EXPECT_EQ(Count("N"), 1);
+}
+
 TEST_F(ResourceManagerTest, FailedLoadsAreLoggedAndGiveTheirBundlesBack) {
   TextBundle({"A"});
   Catalogue("Assets/Ghost.txt", "b", "Ghost");
