@@ -69,7 +69,8 @@ std::shared_ptr<ResourceItem> ResourceManager::FindUsing(uint32_t crc) const {
 const std::shared_ptr<ResourceItem>& ResourceManager::GetCatchResourceItem(uint32_t crc, int32_t addrefcount) {
   static const std::shared_ptr<ResourceItem> kNone;
   auto found = MUsingAssetDic_.find(crc);
-  if (found == MUsingAssetDic_.end()) return kNone;
+  // A null record filed from outside counts as not cached.
+  if (found == MUsingAssetDic_.end() || !found->second) return kNone;
   ResourceItem& item = *found->second;
   item.SetRefCount(item.RefCount() + addrefcount);
   item.LastUseTime = engine::Time::realtimeSinceStartup();

@@ -48,7 +48,7 @@ class ResourceManagerTest : public vostre::test::StoreFixture {
 
   static ResourceManager& Cache() { return *ResourceManager::Instance(); }
 
-  // Texts "A".."" in bundle "b" filed as "Assets/<name>.txt".
+  // Text assets named after their texts, in one bundle, filed as "Assets/<name>.txt".
   void TextBundle(const std::vector<std::string>& names, const std::string& bundle = "b") {
     Bundle(bundle, names);
     for (const auto& name : names) Catalogue(Path(name), bundle, name);
@@ -145,6 +145,17 @@ TEST_F(ResourceManagerTest, CachedAssetOfAnotherTypeGivesNullAndStillCounts) {
   EXPECT_EQ(Manager().FinResourceItemByCrc(Crc32::GetCrc32("Assets/Icon.png"))->RefCount(), 2);
 }
 
+TEST_F(ResourceManagerTest, ANullRecordFiledInTheTableIsAMiss) {
+  TextBundle({"N"});
+  Start();
+  Cache().MUsingAssetDic()[Crc32::GetCrc32(Path("N"))] = nullptr;
+  Ref<TextAsset> text = Load("N");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), "N");
+  EXPECT_EQ(Cache().MUsingAssetDic().at(Crc32::GetCrc32(Path("N"))), Item("N"));
+  EXPECT_EQ(Count("N"), 1);
+}
+
 TEST_F(ResourceManagerTest, FailedLoadsAreLoggedAndGiveTheirBundlesBack) {
   TextBundle({"A"});
   Catalogue("Assets/Ghost.txt", "b", "Ghost");
@@ -210,6 +221,7 @@ TEST_F(ResourceManagerTest, TextAssetsGiveTheirTextOrEmpty) {
   TextBundle({"cfg"});
   Start();
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "cfg.txt")), "cfg");
+  EXPECT_EQ(Run(Cache().LoadResource<TextAsset>(std::vector<std::string>{"Assets/", "cfg", ".txt"}))->Text(), "cfg");
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "missing.json")), "");
   EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]GetConfigJsonStr fail Assets/missing.json"));
 }
