@@ -12,6 +12,7 @@
 
 #include "assets/ContentFolderSettingsAsset.h"
 #include "assets/abframe/ABManager.h"
+#include "assets/abframe/ObjectManager.h"
 #include "assets/abframe/ResourceManager.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
@@ -22,6 +23,7 @@ namespace {
 using BrimelFrame::ABFrame::ABManager;
 using BrimelFrame::ABFrame::AssetLoadModel;
 using BrimelFrame::ABFrame::ContentFolderSettingsAsset;
+using BrimelFrame::ABFrame::ObjectManager;
 using BrimelFrame::ABFrame::ResourceManager;
 using engine::AssetKind;
 using engine::Ref;
@@ -121,6 +123,42 @@ TEST_P(ABManagerStartUpTest, FetchesTheUpdateInformationTwiceThenTheTables) {
   EXPECT_EQ(std::set<std::string>(requested.begin() + 2, requested.end()),
             (std::set<std::string>{CdnPath("AssetbundleConfig.bytes?7"), CdnPath("ABMD5.bytes?7")}));
   EXPECT_TRUE(info->UseCDN);
+}
+
+// An instance of the template comes from the instance pool, goes back to it hidden, is borrowed
+// again as the same object, and once destroyed gives back its asset until the bundles unload.
+TEST_P(ABManagerRoadTest, InstancesOfATemplateAreBorrowedAndHandedBack) {
+  bool ready = false;
+  Manager().LoadAssetBundleConfig([&] { ready = true; });
+  ASSERT_TRUE(vostre::test::StepUntilWithin(world, [&] { return ready; }));
+  Cache().Init();
+  ObjectManager& pool = *ObjectManager::Instance();
+  pool.Init();
+  Manager().SetHardRelease(true);
+
+  Ref<engine::SceneObject> view = Run(pool.InstantiateObject(kLogin));
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetName(), "LoginView(Clone)");
+  EXPECT_EQ(view->transform()->parent(), pool.mSceneTs());
+  EXPECT_TRUE(view->activeInHierarchy());
+  EXPECT_EQ((std::vector<int32_t>{Uses("configs"), Uses("ui_common"), Uses("ui_login")}), (std::vector<int32_t>{1, 1, 1}));
+
+  ASSERT_TRUE(pool.ReleaseObject(view));
+  EXPECT_EQ(view->transform()->parent(), pool.mRecycleTs());
+  EXPECT_FALSE(view->activeInHierarchy());
+  EXPECT_EQ(Uses("ui_login"), 1) << "a pooled instance keeps no reference, but the asset stays cached";
+
+  Ref<engine::SceneObject> again = Run(pool.InstantiateObject(kLogin));
+  EXPECT_EQ(again, view);
+  EXPECT_TRUE(again->activeInHierarchy());
+
+  ASSERT_TRUE(pool.ReleaseObject(again, 0, true));
+  world.Step();
+  EXPECT_FALSE(view) << "a limit of 0 destroys the instance";
+  EXPECT_EQ(Manager().GetAssetBundle("configs"), nullptr);
+  EXPECT_EQ(Manager().GetAssetBundle("ui_common"), nullptr);
+  EXPECT_EQ(Manager().GetAssetBundle("ui_login"), nullptr);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ABManagerRoadTest, testing::Values(AssetLoadModel::Singleton, AssetLoadModel::HotSingletonFix,
