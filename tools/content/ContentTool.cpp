@@ -9,6 +9,7 @@
 #include "tools/content/ContentDescription.h"
 #include "tools/content/Inspector.h"
 #include "tools/content/OutputFolder.h"
+#include "tools/content/SigningCommands.h"
 
 namespace vostre::content {
 namespace {
@@ -108,6 +109,11 @@ const char* ContentTool::UsageText() {
          "  vostre-content decrypt FILE [--password P --salt S --iv V]\n"
          "      encrypts or decrypts a bundle file in place; an encrypted file stays as it is when\n"
          "      encrypted again, a plain one when decrypted\n"
+         "  vostre-content keygen OUT_PRIVATE OUT_PUBLIC\n"
+         "      makes an Ed25519 key pair (PEM; the private file readable by its owner only)\n"
+         "  vostre-content sign --key PRIVATE_KEY_FILE --kind assembly|aot-image --name NAME IN OUT\n"
+         "                     [--version N] [--host-abi ID]\n"
+         "      wraps IN in a signed envelope for the hot-update runtime\n"
          "  vostre-content --help\n"
          "Salt and IV are Base64; the defaults are those the app is built with.\n"
          "Exit codes: 0 done, 1 failure, 2 usage error.\n";
@@ -121,6 +127,7 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
       out << UsageText();
       return kOk;
     }
+    if (SigningCommands::Handles(command)) return SigningCommands::Run(args, out, err);
     if (command == "build") return Build(Arguments::Parse(args, {"out"}), out);
     if (command == "inspect") return Inspect(Arguments::Parse(args, kCryptoOptions), out);
     if (command == "encrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), true, out);

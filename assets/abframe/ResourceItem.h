@@ -1,0 +1,47 @@
+#pragma once
+// The record of one cached asset, shared by the bundle manager (which makes one per catalogue entry),
+// the resource cache (which fills and counts it) and the instance pool's instance records. A record
+// lives for the whole run and is reused each time its asset is loaded again.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace BrimelFrame::ABFrame {
+
+class ResourceItem {
+ public:
+  uint32_t MCrc = 0;
+  std::string AssetName;
+  std::string ABName;
+  std::vector<std::string> MDependenceBundles;
+  engine::Ref<engine::AssetBundle> MAssetBundle;
+  engine::Ref<engine::Object> Obj;
+  int32_t Guid = 0;
+  float LastUseTime = 0;
+  bool ClearOnRefCountZero = true;
+
+  int32_t RefCount() const { return MrefCount; }
+  // A negative value is logged and stored as 0: the count never stays below zero.
+  void SetRefCount(int32_t value) {
+    if (value >= 0) {
+      MrefCount = value;
+      return;
+    }
+    ClampNegative(value);
+  }
+
+ protected:
+  friend class ResourceManager;  // the purge's hard clear sets the count without the log
+
+  int32_t MrefCount = 0;
+
+ private:
+  void ClampNegative(int32_t value);
+};
+
+}  // namespace BrimelFrame::ABFrame

@@ -1,0 +1,13 @@
+#include "support/hotrt/HotUpdateTrustAsset.h"
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace support::hotrt {
+namespace {
+
+const engine::RecordRegistration<HotUpdateTrustAsset> registration(std::string(HotUpdateTrustAsset::kTypeName), [](auto& r) {
+  r.Field("TrustedKeys", &HotUpdateTrustAsset::TrustedKeys).Field("MinimumVersion", &HotUpdateTrustAsset::MinimumVersion);
+});
+
+}  // namespace
+}  // namespace support::hotrt

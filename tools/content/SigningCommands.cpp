@@ -1,0 +1,130 @@
+#include "tools/content/SigningCommands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <map>
+
+#include "engine/assets/FileBytes.h"
+#include "engine/core/AtomicFile.h"
+#include "support/hotrt/Base64Text.h"
+#include "support/hotrt/Ed25519PrivateKey.h"
+#include "support/hotrt/EnvelopeFormat.h"
+#include "support/hotrt/EnvelopeWriter.h"
+#include "support/hotrt/HostAbi.h"
+#include "support/lang/Exceptions.h"
+#include "tools/content/ContentTool.h"
+#include "tools/content/PrivateKeyFile.h"
+
+namespace vostre::content {
+namespace {
+
+using support::hotrt::EnvelopeFormat;
+
+struct UsageError {
+  std::string message;
+};
+
+struct Failure {
+  std::string message;
+};
+
+struct Parsed {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;
+};
+
+Parsed Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
+  Parsed parsed;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      parsed.positional.push_back(arg);
+      continue;
+    }
+    const std::string name = arg.substr(2);
+    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) throw UsageError{args[0] + ": unknown option " + arg};
+    if (i + 1 >= args.size()) throw UsageError{args[0] + ": " + arg + " needs a value"};
+    if (!parsed.options.emplace(name, args[++i]).second) throw UsageError{args[0] + ": " + arg + " given twice"};
+  }
+  return parsed;
+}
+
+std::string ReadFile(const std::string& path, uint64_t limit) {
+  std::string error;
+  auto bytes = engine::ReadFileBytes(path, limit, error);
+  if (!bytes) throw Failure{error};
+  return *bytes;
+}
+
+int Keygen(const std::vector<std::string>& args, std::ostream& out) {
+  const Parsed parsed = Parse(args, {});
+  if (parsed.positional.size() != 2) throw UsageError{"keygen: needs OUT_PRIVATE and OUT_PUBLIC"};
+  const auto key = support::hotrt::Ed25519PrivateKey::Generate();
+  const auto publicKey = key.PublicKey();
+  PrivateKeyFile::Write(parsed.positional[0], key.ToPem());
+  engine::AtomicFile::Write(parsed.positional[1], publicKey.ToPem());
+  out << "key id " << publicKey.KeyId() << "\n"
+      << "public key " << support::hotrt::Base64Text::Encode(publicKey.Raw()) << "\n";
+  return ContentTool::kOk;
+}
+
+int Sign(const std::vector<std::string>& args, std::ostream& out) {
+  Parsed parsed = Parse(args, {"key", "kind", "name", "version", "host-abi"});
+  if (parsed.positional.size() != 2) throw UsageError{"sign: needs IN and OUT"};
+  for (const char* required : {"key", "kind", "name"}) {
+    if (!parsed.options.count(required)) throw UsageError{std::string("sign: needs --") + required};
+  }
+  const std::string& kind = parsed.options["kind"];
+  if (kind != EnvelopeFormat::kKindAssembly && kind != EnvelopeFormat::kKindAotImage) {
+    throw UsageError{"sign: --kind is assembly or aot-image, not " + kind};
+  }
+  support::hotrt::EnvelopeHeader header;
+  header.kind = kind;
+  header.name = parsed.options["name"];
+  if (header.name.empty()) throw UsageError{"sign: --name is empty"};
+  header.host_abi = parsed.options.count("host-abi") ? parsed.options["host-abi"] : std::string(support::hotrt::HostAbi::Id());
+  header.version = 1;
+  if (auto version = parsed.options.find("version"); version != parsed.options.end()) {
+    const std::string& text = version->second;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), header.version);
+    if (error != std::errc() || end != text.data() + text.size() || header.version < 0) {
+      throw UsageError{"sign: --version is a non-negative integer, not " + text};
+    }
+  }
+  std::optional<support::hotrt::Ed25519PrivateKey> key;
+  try {
+    key = support::hotrt::Ed25519PrivateKey::FromPem(ReadFile(parsed.options["key"], 1u << 20));
+  } catch (const support::lang::ArgumentError&) {
+    throw Failure{"\"" + parsed.options["key"] + "\" is not an Ed25519 private key"};
+  }
+  header.key_id = key->PublicKey().KeyId();
+  const std::string payload = ReadFile(parsed.positional[0], EnvelopeFormat::kMaxPayloadSize);
+  const auto envelope = support::hotrt::EnvelopeWriter::Write(
+      header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), *key);
+  engine::AtomicFile::Write(parsed.positional[1], envelope);
+  out << "signed " << header.kind << " \"" << header.name << "\" version " << header.version << " with key "
+      << header.key_id << " into " << parsed.positional[1] << "\n";
+  return ContentTool::kOk;
+}
+
+}  // namespace
+
+bool SigningCommands::Handles(const std::string& command) { return command == "keygen" || command == "sign"; }
+
+int SigningCommands::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return args.front() == "keygen" ? Keygen(args, out) : Sign(args, out);
+  } catch (const UsageError& usage) {
+    err << "vostre-content: " << usage.message << "\n" << ContentTool::UsageText();
+    return ContentTool::kUsage;
+  } catch (const Failure& failure) {
+    err << "vostre-content: " << failure.message << "\n";
+    return ContentTool::kFailure;
+  } catch (const std::exception& e) {
+    err << "vostre-content: " << e.what() << "\n";
+    return ContentTool::kFailure;
+  }
+}
+
+}  // namespace vostre::content
