@@ -72,7 +72,8 @@ TEST_F(HotAssemblyTest, MissingAssetAnswersFalseAfterOneFrame) {
 struct GateCase {
   const char* name;
   bool loads;
-  const char* reason;  // the start of the logged reason
+  const char* reason;  // a word of the logged reason
+  friend void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HotAssemblyGateTest : public HotAssemblyTest, public testing::WithParamInterface<GateCase> {

@@ -34,6 +34,7 @@ struct GapCase {
   const char* name;
   ContractGaps gaps;
   std::vector<std::string> missing;
+  friend void PrintTo(const GapCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class HotContractGapTest : public testing::TestWithParam<GapCase> {};
