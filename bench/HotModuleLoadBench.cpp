@@ -1,10 +1,12 @@
-// Verifying and loading a signed 5 MB module from memory (envelope checks, Ed25519, sealed memory
-// file, read-back, dynamic loader, registration) against the dynamic loader opening the same
-// shared object from a file. Each iteration loads a new copy: the loader would otherwise hand back
-// the object it has open.
+// Verifying and loading a 5 MB hot-update module from its signed envelope (Ed25519 over the whole
+// envelope, ELF checks, sealed memory file, read-back comparison, dlopen, registration) against a
+// plain dlopen of the same shared object from a file. Each iteration loads a fresh copy, as
+// modules are never closed; the baseline copies the file to a new name for the same reason.
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
-#include "support/hotrt/AotImage.h"
 #include "support/hotrt/Ed25519PrivateKey.h"
 #include "support/hotrt/EnvelopeWriter.h"
 #include "support/hotrt/HostAbi.h"
@@ -20,62 +21,76 @@
 
 namespace {
 
-std::vector<uint8_t> ModuleBytes() {
-  std::ifstream in(VOSTRE_BALLAST_MODULE, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+using namespace support::hotrt;
+
+struct Fixture {
+  std::vector<uint8_t> library;
+  std::vector<uint8_t> envelope;
+  Ed25519PrivateKey key = Ed25519PrivateKey::Generate();
+  std::string folder;
+};
+
+Fixture& TheFixture() {
+  static Fixture fixture = [] {
+    Fixture f;
+    std::ifstream in(VOSTRE_HOTRT_BENCH_MODULE, std::ios::binary);
+    f.library.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const EnvelopeHeader header{"assembly", "HotFix_Vostre", std::string(HostAbi::Id()), 1, f.key.PublicKey().KeyId()};
+    f.envelope = EnvelopeWriter::Write(header, f.library, f.key);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vostre-hotbench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    f.folder = pattern;
+    return f;
+  }();
+  return fixture;
 }
 
-void BM_VerifyAndLoadEnvelope(benchmark::State& state) {
-  const auto key = support::hotrt::Ed25519PrivateKey::Generate();
-  const std::string abi(support::hotrt::HostAbi::Id());
-  const auto envelope = support::hotrt::EnvelopeWriter::Write({"assembly", "HotFix_Vostre", abi, 1, key.PublicKey().KeyId()},
-                                                              ModuleBytes(), key);
-  support::hotrt::TrustSettings trust;
-  trust.trustedKeys.emplace(key.PublicKey().KeyId(), key.PublicKey());
+void VerifyAndLoadEnvelope(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  TrustSettings trust;
+  trust.trustedKeys.emplace(f.key.PublicKey().KeyId(), f.key.PublicKey());
   for (auto _ : state) {
-    support::hotrt::NativeHotRuntime runtime(support::hotrt::EnvelopeVerifier(trust, abi), support::hotrt::DefaultAotImageNames());
-    benchmark::DoNotOptimize(runtime.LoadAssembly(envelope, "HotFix_Vostre"));
+    NativeHotRuntime runtime(EnvelopeVerifier(trust, std::string(HostAbi::Id())), DefaultAotImageNames());
+    benchmark::DoNotOptimize(runtime.LoadAssembly(f.envelope, "HotFix_Vostre"));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * envelope.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.envelope.size()));
 }
 
-// The checks alone, to show how the time divides.
-void BM_VerifyEnvelopeOnly(benchmark::State& state) {
-  const auto key = support::hotrt::Ed25519PrivateKey::Generate();
-  const std::string abi(support::hotrt::HostAbi::Id());
-  const auto envelope = support::hotrt::EnvelopeWriter::Write({"assembly", "HotFix_Vostre", abi, 1, key.PublicKey().KeyId()},
-                                                              ModuleBytes(), key);
-  support::hotrt::TrustSettings trust;
-  trust.trustedKeys.emplace(key.PublicKey().KeyId(), key.PublicKey());
-  const support::hotrt::EnvelopeVerifier verifier(trust, abi);
+// The signature check alone, to show where the time goes.
+void VerifyEnvelopeOnly(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  TrustSettings trust;
+  trust.trustedKeys.emplace(f.key.PublicKey().KeyId(), f.key.PublicKey());
+  const EnvelopeVerifier verifier(trust, std::string(HostAbi::Id()));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(verifier.Verify(envelope, {"assembly", {"HotFix_Vostre"}, std::nullopt}));
+    benchmark::DoNotOptimize(verifier.Verify(f.envelope, {"assembly", {"HotFix_Vostre"}, std::nullopt}));
   }
 }
 
-void BM_DlopenFromFile(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("vostre-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  int copy = 0;
+void DlopenFromFile(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  static int copy = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto path = folder / ("module" + std::to_string(copy++) + ".so");
-    std::filesystem::copy_file(VOSTRE_BALLAST_MODULE, path);
+    const std::string path = f.folder + "/copy" + std::to_string(copy++) + ".so";
+    std::filesystem::copy_file(VOSTRE_HOTRT_BENCH_MODULE, path);
     state.ResumeTiming();
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) state.SkipWithError(::dlerror());
+    if (!handle || !::dlsym(handle, "vostre_hot_register")) std::abort();
     benchmark::DoNotOptimize(handle);
   }
-  std::filesystem::remove_all(folder);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.library.size()));
 }
 
-// Loaded modules stay mapped, so the iterations are bounded.
-BENCHMARK(BM_VerifyAndLoadEnvelope)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VerifyEnvelopeOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DlopenFromFile)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerifyAndLoadEnvelope)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerifyEnvelopeOnly)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(DlopenFromFile)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return vostre::bench::RunWithRatios(argc, argv, {{"BM_VerifyAndLoadEnvelope/iterations:40", "BM_DlopenFromFile/iterations:40"}});
+  const int result = vostre::bench::RunWithRatios(argc, argv, {{"VerifyAndLoadEnvelope/iterations:40", "DlopenFromFile/iterations:40"}});
+  std::error_code ignored;
+  std::filesystem::remove_all(TheFixture().folder, ignored);
+  return result;
 }

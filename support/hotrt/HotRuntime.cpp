@@ -4,6 +4,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "support/hotrt/BuiltInHotModules.h"
 #include "support/hotrt/EnvelopeFormat.h"
 #include "support/hotrt/HotModuleError.h"
 
@@ -40,6 +42,27 @@ std::shared_ptr<HotModule> HotRuntime::LoadAssembly(std::span<const uint8_t> byt
   if (!registered) throw HotModuleError(HotRefusal::RegistrationFailed, "module \"" + name + "\" refused to register");
   loaded_.push_back(registrar.Module());
   return loaded_.back();
+}
+
+std::vector<std::shared_ptr<HotModule>> HotRuntime::LoadedAssemblies() const {
+  if (!builtIn_) {
+    builtIn_.emplace();
+    for (const auto& [name, registration] : BuiltInHotModules::All()) {
+      HotRegistrar registrar(name);
+      try {
+        if (registration(registrar, verifier_.HostAbi().c_str())) {
+          builtIn_->push_back(registrar.Module());
+          continue;
+        }
+        engine::Log::Error("built-in module \"" + name + "\" refused to register");
+      } catch (const std::exception& error) {
+        engine::Log::Error("built-in module \"" + name + "\" failed to register: " + error.what());
+      }
+    }
+  }
+  std::vector<std::shared_ptr<HotModule>> all = *builtIn_;
+  all.insert(all.end(), loaded_.begin(), loaded_.end());
+  return all;
 }
 
 AotImageResult HotRuntime::LoadMetadataForAOTAssembly(std::span<const uint8_t> bytes, AotImageMode mode) {

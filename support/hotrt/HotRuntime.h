@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class HotRuntime : public IHotRuntime {
       : verifier_(std::move(verifier)), aotImageNames_(std::move(aotImageNames)) {}
 
   std::shared_ptr<HotModule> LoadAssembly(std::span<const uint8_t> bytes, std::string_view expectedName) final;
-  std::vector<std::shared_ptr<HotModule>> LoadedAssemblies() const final { return loaded_; }
+  // The built-in modules (BuiltInHotModules.h) first, then those loaded here.
+  std::vector<std::shared_ptr<HotModule>> LoadedAssemblies() const final;
   AotImageResult LoadMetadataForAOTAssembly(std::span<const uint8_t> bytes, AotImageMode mode) final;
   std::vector<RegisteredAotImage> AotImages() const final { return images_; }
 
@@ -37,6 +39,7 @@ class HotRuntime : public IHotRuntime {
   EnvelopeVerifier verifier_;
   std::vector<std::string> aotImageNames_;
   std::vector<std::shared_ptr<HotModule>> loaded_;
+  mutable std::optional<std::vector<std::shared_ptr<HotModule>>> builtIn_;
   std::vector<RegisteredAotImage> images_;
 };
 

@@ -5,6 +5,7 @@
 #include "support/hotrt/ElfCheck.h"
 #include "support/hotrt/HotModuleEntry.h"
 #include "support/hotrt/HotModuleError.h"
+#include "support/hotrt/PrivateModuleFile.h"
 #include "support/hotrt/SealedMemoryFile.h"
 
 namespace support::hotrt {
@@ -13,10 +14,14 @@ HotRuntime::Registration NativeHotRuntime::Open(const Envelope& envelope) {
   ElfCheck::Check(envelope.payload);
   const std::string& name = envelope.header.name;
   void* handle = nullptr;
-  {
-    const SealedMemoryFile file(name, envelope.payload);
-    // The loader maps the file; it stays mapped after the descriptor closes.
+  if (!fallbackFolder_.empty() && !SealedMemoryFile::Available()) {
+    // Unlinked once mapped: the loader keeps the mapping, and the next module gets a fresh name.
+    const PrivateModuleFile file(fallbackFolder_, name, envelope.payload);
     handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+  } else {
+    SealedMemoryFile file(name, envelope.payload);
+    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) file.KeepOpen();
   }
   if (!handle) {
     const char* why = ::dlerror();

@@ -1,7 +1,11 @@
 #pragma once
 // The runtime of the app: a verified payload is checked as ELF, written to a sealed memory file,
 // compared back against the verified bytes and opened with the dynamic loader from that file, so
-// what runs is exactly what was verified. Modules are never closed.
+// what runs is exactly what was verified. Where memory files are unavailable and a fallback
+// folder is set (under the persistent data), a PrivateModuleFile takes their place. Modules are
+// never closed.
+
+#include <string>
 
 #include "support/hotrt/HotRuntime.h"
 
@@ -11,8 +15,13 @@ class NativeHotRuntime final : public HotRuntime {
  public:
   using HotRuntime::HotRuntime;
 
+  void SetFallbackFolder(std::string folder) { fallbackFolder_ = std::move(folder); }
+
  protected:
   Registration Open(const Envelope& envelope) override;
+
+ private:
+  std::string fallbackFolder_;
 };
 
 }  // namespace support::hotrt

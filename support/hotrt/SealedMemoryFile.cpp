@@ -31,7 +31,7 @@ SealedMemoryFile::SealedMemoryFile(const std::string& name, std::span<const uint
     }
     if (::fcntl(fd_, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) Fail("seal");
     if (!bytes.empty()) {
-      void* mapped = ::mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE, fd_, 0);
+      void* mapped = ::mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
       if (mapped == MAP_FAILED) Fail("mmap");
       const bool same = std::memcmp(mapped, bytes.data(), bytes.size()) == 0;
       ::munmap(mapped, bytes.size());
@@ -44,6 +44,13 @@ SealedMemoryFile::SealedMemoryFile(const std::string& name, std::span<const uint
     ::close(fd_);
     throw;
   }
+}
+
+bool SealedMemoryFile::Available() {
+  const int fd = ::memfd_create("probe", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 SealedMemoryFile::~SealedMemoryFile() {

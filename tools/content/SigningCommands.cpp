@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/FileBytes.h"
 #include "engine/core/AtomicFile.h"
@@ -12,6 +14,7 @@
 #include "support/hotrt/EnvelopeFormat.h"
 #include "support/hotrt/EnvelopeWriter.h"
 #include "support/hotrt/HostAbi.h"
+#include "support/hotrt/HotUpdateTrustAsset.h"
 #include "support/lang/Exceptions.h"
 #include "tools/content/ContentTool.h"
 #include "tools/content/PrivateKeyFile.h"
@@ -57,13 +60,28 @@ std::string ReadFile(const std::string& path, uint64_t limit) {
   return *bytes;
 }
 
+// The built-in settings asset that trusts exactly this key.
+std::string TrustAsset(const support::hotrt::Ed25519PublicKey& key) {
+  nlohmann::ordered_json asset;
+  asset["type"] = support::hotrt::HotUpdateTrustAsset::kTypeName;
+  asset["value"]["TrustedKeys"][key.KeyId()] = support::hotrt::Base64Text::Encode(key.Raw());
+  asset["value"]["MinimumVersion"] = 0;
+  return asset.dump(2) + "\n";
+}
+
 int Keygen(const std::vector<std::string>& args, std::ostream& out) {
-  const Parsed parsed = Parse(args, {});
+  Parsed parsed = Parse(args, {"trust"});
   if (parsed.positional.size() != 2) throw UsageError{"keygen: needs OUT_PRIVATE and OUT_PUBLIC"};
+  // A signing key is not replaced by accident: modules signed with it would stop loading.
+  std::error_code ignored;
+  if (std::filesystem::exists(parsed.positional[0], ignored)) {
+    throw Failure{"\"" + parsed.positional[0] + "\" exists; remove it first to make a new key"};
+  }
   const auto key = support::hotrt::Ed25519PrivateKey::Generate();
   const auto publicKey = key.PublicKey();
   PrivateKeyFile::Write(parsed.positional[0], key.ToPem());
   engine::AtomicFile::Write(parsed.positional[1], publicKey.ToPem());
+  if (parsed.options.count("trust")) engine::AtomicFile::Write(parsed.options["trust"], TrustAsset(publicKey));
   out << "key id " << publicKey.KeyId() << "\n"
       << "public key " << support::hotrt::Base64Text::Encode(publicKey.Raw()) << "\n";
   return ContentTool::kOk;

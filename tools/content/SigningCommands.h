@@ -1,6 +1,6 @@
 #pragma once
 // The key and signing commands of vostre-content:
-//   vostre-content keygen OUT_PRIVATE OUT_PUBLIC
+//   vostre-content keygen OUT_PRIVATE OUT_PUBLIC [--trust OUT_TRUST_ASSET]
 //   vostre-content sign --key PRIVATE_KEY_FILE --kind assembly|aot-image --name NAME IN OUT
 //                       [--version N] [--host-abi ID]
 // Same exit codes and message forms as ContentTool::Run.

@@ -93,6 +93,32 @@ TEST_F(NativeRuntimeTest, EveryRefusedModuleIsRefusedBeforeAnyOfItsCodeRuns) {
   EXPECT_TRUE(runtime_.LoadedAssemblies().empty());
 }
 
+TEST_F(NativeRuntimeTest, AModuleWithoutTheEntryOrRefusingTheHostIsNotKept) {
+  const auto noEntry = vostre::test::TempFolder::ReadBytes(VOSTRE_HOTRT_NO_ENTRY_MODULE);
+  try {
+    runtime_.LoadAssembly(keys_.Module("HotFix_Vostre", noEntry), "HotFix_Vostre");
+    ADD_FAILURE() << "loaded";
+  } catch (const HotModuleError& error) {
+    EXPECT_EQ(error.Refusal(), HotRefusal::NoEntryPoint);
+    EXPECT_STREQ(error.what(), "module \"HotFix_Vostre\" has no vostre_hot_register");
+  }
+  // A host whose ABI id differs from the one compiled into the module: the module says no.
+  const std::string otherAbi(64, 'a');
+  TrustSettings trust;
+  trust.trustedKeys.emplace(keys_.key.PublicKey().KeyId(), keys_.key.PublicKey());
+  NativeHotRuntime otherHost(EnvelopeVerifier(trust, otherAbi), DefaultAotImageNames());
+  auto header = keys_.Header("assembly", "HotFix_Vostre");
+  header.host_abi = otherAbi;
+  try {
+    otherHost.LoadAssembly(EnvelopeWriter::Write(header, library_, keys_.key), "HotFix_Vostre");
+    ADD_FAILURE() << "loaded";
+  } catch (const HotModuleError& error) {
+    EXPECT_EQ(error.Refusal(), HotRefusal::RegistrationFailed);
+  }
+  EXPECT_TRUE(runtime_.LoadedAssemblies().empty());
+  EXPECT_TRUE(otherHost.LoadedAssemblies().empty());
+}
+
 TEST(ElfCheckTest, HeaderTablesMustLieInsideThePayload) {
   std::vector<uint8_t> library = vostre::test::TempFolder::ReadBytes(VOSTRE_HOTRT_TEST_MODULE);
   EXPECT_NO_THROW(ElfCheck::Check(library));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/assets/Resources.h"
 #include "support/hotrt/Base64Text.h"
+#include "support/hotrt/BuiltInTrust.h"
 #include "support/hotrt/EnvelopeVerifier.h"
 #include "support/hotrt/HostAbi.h"
 #include "tests/fixtures/TempFolder.h"
@@ -32,6 +34,26 @@ TEST_F(SigningTest, KeygenWritesAnOwnerOnlyPrivateKeyAndNamesThePublicOne) {
   const auto key = Ed25519PublicKey::FromPem(folder_.Read("b.pub"));
   EXPECT_EQ(again.out, "key id " + key.KeyId() + "\npublic key " + support::hotrt::Base64Text::Encode(key.Raw()) + "\n");
   EXPECT_EQ(folder_.Read("b.key").rfind("-----BEGIN PRIVATE KEY-----", 0), 0u);
+
+  const std::string before = folder_.Read("b.key");
+  const auto replace = RunContentTool({"keygen", folder_.File("b.key"), folder_.File("b2.pub")});
+  EXPECT_EQ(replace.code, 1);
+  EXPECT_EQ(replace.err, "vostre-content: \"" + folder_.File("b.key") + "\" exists; remove it first to make a new key\n");
+  EXPECT_EQ(folder_.Read("b.key"), before);
+}
+
+TEST_F(SigningTest, KeygenCanWriteTheTrustAssetForTheBuiltInResources) {
+  TempFolder resources;
+  ASSERT_EQ(RunContentTool({"keygen", folder_.File("c.key"), folder_.File("c.pub"), "--trust",
+                            resources.File("HotUpdateTrust.asset")})
+                .code,
+            0);
+  engine::Resources::SetRoot(resources.Path());
+  const auto trust = support::hotrt::BuiltInTrust::Load();
+  const auto key = Ed25519PublicKey::FromPem(folder_.Read("c.pub"));
+  ASSERT_EQ(trust.trustedKeys.size(), 1u);
+  EXPECT_EQ(trust.trustedKeys.at(key.KeyId()).Raw(), key.Raw());
+  EXPECT_EQ(trust.minimumVersion, 0);
 }
 
 TEST_F(SigningTest, SignMakesAnEnvelopeTheRuntimeAccepts) {
