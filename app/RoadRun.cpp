@@ -9,7 +9,6 @@
 
 #include "app/StartupRoad.h"
 #include "assets/AssetLoadModel.h"
-#include "assets/HotAssembly.h"
 #include "assets/VersionInfoSource.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
@@ -17,10 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/MyDebuger.h"
-#include "support/hotrt/AotImage.h"
-#include "support/hotrt/BuiltInTrust.h"
-#include "support/hotrt/HostAbi.h"
-#include "support/hotrt/NativeHotRuntime.h"
+#include "support/hotrt/CurrentHotRuntime.h"
 #include "support/tasks/FrameWait.h"
 
 namespace vostre::app {
@@ -126,9 +122,8 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   platform->MAssetLoadModel = ModeOf(options);
   if (!options.cdnUrl.empty()) platform->CDNUrl = options.cdnUrl.ends_with('/') ? options.cdnUrl : options.cdnUrl + "/";
 
-  BrimelFrame::ABFrame::HotAssembly::UseRuntime(std::make_shared<support::hotrt::NativeHotRuntime>(
-      support::hotrt::EnvelopeVerifier(support::hotrt::BuiltInTrust::Load(), std::string(support::hotrt::HostAbi::Id())),
-      support::hotrt::DefaultAotImageNames()));
+  // Made now that the built-in resources, and so the trust settings, are in place.
+  support::hotrt::CurrentHotRuntime::Install(support::hotrt::CurrentHotRuntime::MakeNative());
 
   ProgressView view(out, terminal);
   StartupRoad road([&](Stage stage, const std::string& detail) {

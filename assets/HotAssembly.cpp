@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
+#include "support/hotrt/CurrentHotRuntime.h"
 #include "support/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -15,12 +16,7 @@ using support::hotrt::HotMethod;
 using support::hotrt::HotObjectPtr;
 using support::hotrt::HotType;
 using support::hotrt::HotValue;
-using support::hotrt::IHotRuntime;
 using support::tasks::Task;
-
-void HotAssembly::UseRuntime(std::shared_ptr<IHotRuntime> runtime) { m_runtime = std::move(runtime); }
-
-IHotRuntime* HotAssembly::Runtime() { return m_runtime.get(); }
 
 void HotAssembly::Hold(HotModulePtr assembly) {
   if (!m_assembly) m_assembly = std::move(assembly);
@@ -36,12 +32,10 @@ Task<bool> HotAssembly::LoadAssembly(std::string assemblyName) {
     // Another load finished while this one waited for the asset.
   } else if (!asset) {
     MyDebuger::LogError("LoadAssembly fail " + path);
-  } else if (!m_runtime) {
-    MyDebuger::LogError("LoadAssembly fail " + path + " (no hot-update runtime)");
   } else {
     const std::string& bytes = asset->Bytes();
     try {
-      Hold(m_runtime->LoadAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), assemblyName));
+      Hold(support::hotrt::CurrentHotRuntime::Get().LoadAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), assemblyName));
       m_inited = true;
       loaded = true;
       MyDebuger::Log("LoadAssembly Success");
@@ -56,12 +50,10 @@ Task<bool> HotAssembly::LoadAssembly(std::string assemblyName) {
 void HotAssembly::LoadHotFixAssembly() {
   if (m_assembly) return;
   MyDebuger::Log("LoadHotFixAssembly 1111");
-  if (m_runtime) {
-    for (const auto& assembly : m_runtime->LoadedAssemblies()) {
-      if (assembly && assembly->Name() == kHotFixAssemblyName) {
-        Hold(assembly);
-        return;
-      }
+  for (const auto& assembly : support::hotrt::CurrentHotRuntime::Get().LoadedAssemblies()) {
+    if (assembly && assembly->Name() == kHotFixAssemblyName) {
+      Hold(assembly);
+      return;
     }
   }
   MyDebuger::LogError("LoadHotFixAssembly  assembly not found  " + std::string(kHotFixAssemblyName));

@@ -2,7 +2,8 @@
 // The one holder of the hot-update assembly. It loads the module from the asset store through the
 // hot-update runtime, which verifies the signed envelope before any byte of it runs, and reaches
 // into it by name: types and methods by exact name, instances by a name matched without case.
-// Main thread only. The assembly, once held, is never replaced or unloaded.
+// The runtime is support::hotrt::CurrentHotRuntime. Main thread only. The assembly, once held, is
+// never replaced or unloaded.
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,6 @@
 
 #include "support/hotrt/HotModule.h"
 #include "support/hotrt/HotValue.h"
-#include "support/hotrt/IHotRuntime.h"
 #include "support/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
@@ -24,10 +24,6 @@ class HotAssembly {
   static constexpr std::string_view HotFixAssemblyFloder = "Assets/Configs/HotFixAssembly/";
   static constexpr std::string_view kHotFixAssemblyName = "HotFix_Vostre";
   static constexpr std::string_view kAssemblyExtension = ".dll.bytes";
-
-  // The runtime every load goes through; the app installs the native one, tests an in-process one.
-  static void UseRuntime(std::shared_ptr<support::hotrt::IHotRuntime> runtime);
-  static support::hotrt::IHotRuntime* Runtime();
 
   static const HotModulePtr& MAssemblie() { return m_assembly; }
   static bool Inited() { return m_inited; }
@@ -52,7 +48,6 @@ class HotAssembly {
 
   static inline HotModulePtr m_assembly;
   static inline bool m_inited = false;
-  static inline std::shared_ptr<support::hotrt::IHotRuntime> m_runtime;
   // Declared by the original design and read by nothing.
   [[maybe_unused]] static inline bool _hasLoadAotAssembly = false;
   [[maybe_unused]] static inline int32_t _assemblyCount = 0;

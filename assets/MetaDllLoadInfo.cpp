@@ -3,12 +3,12 @@
 #include <exception>
 #include <span>
 
-#include "assets/HotAssembly.h"
 #include "assets/abframe/ResourceManager.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
 #include "support/hotrt/AotImage.h"
+#include "support/hotrt/CurrentHotRuntime.h"
 #include "support/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -46,16 +46,11 @@ Task<void> MetaDllLoadInfo::LoadDllAsync(std::string path) {
     engine::Log::Info("LoadMetadataForAOTAssembly: not found Assets :" + path);
     co_return;
   }
-  support::hotrt::IHotRuntime* runtime = HotAssembly::Runtime();
-  if (!runtime) {
-    engine::Log::Error("LoadMetadataForAOTAssembly: fail " + path + " no hot-update runtime");
-    co_return;
-  }
   // A failure is logged and the image dropped from the list all the same, so nobody waits for it.
   support::hotrt::AotImageResult result;
   try {
     const std::string& bytes = asset->Bytes();
-    result = runtime->LoadMetadataForAOTAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+    result = support::hotrt::CurrentHotRuntime::Get().LoadMetadataForAOTAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                                                  support::hotrt::AotImageMode::SuperSet);
   } catch (const std::exception& error) {
     engine::Log::Error("LoadMetadataForAOTAssembly: fail " + path + " " + error.what());

@@ -1,6 +1,6 @@
 # Run by the build (cmake -P): signs the sample module and the five AOT images with the
-# development key (made on first use), builds the sample description into OUT and puts the trust
-# settings for that key into OUT's built-in resources.
+# development key KEY, builds the sample description into OUT and puts the trust settings TRUST for
+# that key into OUT's built-in resources.
 set(images libvostre libvostre_tasks libstdcxx libstdcxx_ext libc)
 
 function(run)
@@ -11,33 +11,18 @@ function(run)
   set(run_output "${output}" PARENT_SCOPE)
 endfunction()
 
-set(private ${KEY_DIR}/dev-private.pem)
-set(trust ${KEY_DIR}/HotUpdateTrust.asset)
-if(NOT EXISTS ${private} OR NOT EXISTS ${trust})
-  file(MAKE_DIRECTORY ${KEY_DIR})
-  run(${TOOL} keygen ${private} ${KEY_DIR}/dev-public.pem)
-  string(REGEX MATCH "key id ([0-9a-f]+)" _ "${run_output}")
-  set(key_id ${CMAKE_MATCH_1})
-  string(REGEX MATCH "public key ([A-Za-z0-9+/=]+)" _ "${run_output}")
-  set(public ${CMAKE_MATCH_1})
-  if(NOT key_id OR NOT public)
-    message(FATAL_ERROR "keygen gave no key id or public key: ${run_output}")
-  endif()
-  file(WRITE ${trust} "{\"type\": \"Vostre.HotUpdateTrust\", \"value\": {\"TrustedKeys\": {\"${key_id}\": \"${public}\"}, \"MinimumVersion\": 0}}\n")
-endif()
-
 file(STRINGS ${ABI_HEADER} abi_line REGEX "kHostAbiId = ")
 string(REGEX MATCH "\"([0-9a-f]+)\"" _ "${abi_line}")
 set(host_abi ${CMAKE_MATCH_1})
 
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${SAMPLE}/ DESTINATION ${WORK})
-run(${TOOL} sign --key ${private} --kind assembly --name HotFix_Vostre ${MODULE} ${WORK}/files/HotFix_Vostre.dll.bytes)
+run(${TOOL} sign --key ${KEY} --kind assembly --name HotFix_Vostre ${MODULE} ${WORK}/files/HotFix_Vostre.dll.bytes)
 foreach(image ${images})
   file(WRITE ${WORK}/images/${image}.json "{\"assembly\":\"${image}\",\"host_abi\":\"${host_abi}\"}")
-  run(${TOOL} sign --key ${private} --kind aot-image --name ${image} ${WORK}/images/${image}.json ${WORK}/files/${image}.bytes)
+  run(${TOOL} sign --key ${KEY} --kind aot-image --name ${image} ${WORK}/images/${image}.json ${WORK}/files/${image}.bytes)
 endforeach()
 
 file(REMOVE_RECURSE ${OUT})
 run(${TOOL} build ${WORK}/content.json --out ${OUT})
-file(COPY ${trust} DESTINATION ${OUT}/Resources)
+file(COPY ${TRUST} DESTINATION ${OUT}/Resources)
