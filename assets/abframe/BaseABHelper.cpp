@@ -51,6 +51,11 @@ const VersionPlatformInfo& BaseABHelper::PlatformInfo() const {
   return *info;
 }
 
+std::optional<CDNABUpdateInfo> BaseABHelper::DefaultUpdateInfo() {
+  if (!MUpdateInfo) MUpdateInfo = CDNABUpdateInfo{};
+  return MUpdateInfo;
+}
+
 void BaseABHelper::InitUrl() {
   MversionInfo = VersionInfoSource::MVersionInfo();
   if (!MversionInfo) throw support::lang::NullReferenceError("no version settings");

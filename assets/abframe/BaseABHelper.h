@@ -87,6 +87,9 @@ class BaseABHelper {
  protected:
   void SetMMyCdnUrl(std::string url) { MMyCdnUrl_ = std::move(url); }
   const VersionPlatformInfo& PlatformInfo() const;
+  // For the modes without update information: a default record, made on the first request and
+  // kept in MUpdateInfo.
+  std::optional<CDNABUpdateInfo> DefaultUpdateInfo();
 
  private:
   // The local path of a bundle, or none for a rejected name (logged).

@@ -1,0 +1,43 @@
+#pragma once
+// Load mode 3: everything from the content network. The update information is fetched first and
+// kept; it says whether the tables come from the content network or from the built-in resources and
+// which log level applies. A bundle whose local file is missing or differs from the MD5 table is
+// downloaded into persistent storage.
+
+#include <cstdint>
+#include <string>
+
+#include "assets/abframe/ABDownloadRule.h"
+#include "assets/abframe/BaseABHelper.h"
+
+namespace BrimelFrame::ABFrame {
+
+class ABCDNHelper : public BaseABHelper {
+ public:
+  static constexpr int32_t kDefaultMaxLoadingCount = 20;
+
+  // Returns at once; fetches and keeps the update information, then reads the tables and calls back
+  // with the catalogue.
+  void LoadABConfig(ConfigCallback cb) override;
+  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
+  void InitCDNurl() override;
+
+  // At most count + 1 downloads run at once.
+  void SetMaxLoadingCount(int32_t count) { _maxLoadingCount = count; }
+  // Kept for the hot-update code; there is nothing to clear.
+  void AutoClearCache() {}
+
+  int32_t CurLoadingCount() const { return _curLoadingCount; }
+
+ private:
+  static const ABDownloadStyle& Style();
+  support::tasks::Task<void> FetchUpdateInfo(ConfigCallback cb);
+  support::tasks::Task<void> GetAssetbundleConfig(ConfigCallback cb);
+
+  int32_t _maxLoadingCount = kDefaultMaxLoadingCount;
+  int32_t _curLoadingCount = 0;
+  const std::string _curVersionCodeKey = "CurVersionCodeKey";
+  int32_t _curVersionCode = 0;
+};
+
+}  // namespace BrimelFrame::ABFrame
