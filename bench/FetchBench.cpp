@@ -24,6 +24,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/web/WebRequest.h"
 #include "framework/MyDebuger.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/content/ContentDescription.h"
@@ -186,6 +187,45 @@ void CdnModeLoads(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes()));
 }
 
+// The transport alone: engine web requests for the same addresses, 21 in flight, to memory or to
+// files, pumped as above. Set beside the load mode, it shows what the mode's own work per bundle
+// (MD5 check, atomic save, decryption, bundle check) costs.
+void WebRequests(benchmark::State& state, bool toFiles) {
+  Content& content = TheContent();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string out = content.folder.File("web" + std::to_string(content.curlOutputs++));
+    std::filesystem::create_directories(out);
+    state.ResumeTiming();
+    std::vector<engine::WebRequest> running;
+    size_t next = 0;
+    size_t failed = 0;
+    PumpUntil([&] {
+      std::erase_if(running, [&](engine::WebRequest& request) {
+        if (!request.isDone()) return false;
+        failed += request.result() == engine::WebRequestResult::Success ? 0 : 1;
+        return true;
+      });
+      while (running.size() < kParallel && next < content.names.size()) {
+        const std::string& name = content.names[next++];
+        engine::WebRequest request = engine::WebRequest::Get(content.BundleUrl(name));
+        if (toFiles) request.SetDownloadFile(out + "/" + name);
+        request.Send();
+        running.push_back(std::move(request));
+      }
+      return running.empty() && next == content.names.size();
+    });
+    state.PauseTiming();
+    if (failed != 0) state.SkipWithError("a request failed");
+    std::filesystem::remove_all(out);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes()));
+}
+
+void WebRequestsToMemory(benchmark::State& state) { WebRequests(state, false); }
+void WebRequestsToFiles(benchmark::State& state) { WebRequests(state, true); }
+
 void CurlParallel(benchmark::State& state) {
   Content& content = TheContent();
   for (auto _ : state) {
@@ -204,6 +244,8 @@ void CurlParallel(benchmark::State& state) {
 }
 
 BENCHMARK(CdnModeLoads)->Name("ABCDNHelper.LoadAssetBundle/500")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
+BENCHMARK(WebRequestsToMemory)->Name("WebRequest.Get/500/memory")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
+BENCHMARK(WebRequestsToFiles)->Name("WebRequest.Get/500/files")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
 BENCHMARK(CurlParallel)->Name("curl --parallel-max 21/500")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
 
 }  // namespace
@@ -216,7 +258,10 @@ int main(int argc, char** argv) {
   vostre::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const std::string run = "/iterations:" + std::to_string(kIterations) + "/real_time";
-  reporter.PrintRatios({{"ABCDNHelper.LoadAssetBundle/500" + run, "curl --parallel-max 21/500" + run}});
+  const std::string curl = "curl --parallel-max 21/500" + run;
+  reporter.PrintRatios({{"ABCDNHelper.LoadAssetBundle/500" + run, curl}});
+  reporter.PrintRatios({{"WebRequest.Get/500/memory" + run, curl}});
+  reporter.PrintRatios({{"WebRequest.Get/500/files" + run, curl}});
   benchmark::Shutdown();
   return 0;
 }
