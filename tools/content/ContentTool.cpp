@@ -138,7 +138,7 @@ const char* ContentTool::UsageText() {
          "      encrypted again, a plain one when decrypted\n"
          "  vostre-content serve DIR [--port P] [--cert C --key K]\n"
          "      serves DIR (a build's cdn/ folder) on 127.0.0.1 (HTTPS with --cert and --key; port 0\n"
-         "      or none picks a free one), logs each request on err, stops on SIGINT or SIGTERM\n"
+         "      or none picks a free one), logs each request on stderr, stops on SIGINT or SIGTERM\n"
          "  vostre-content --help\n"
          "Salt and IV are Base64; the defaults are those the app is built with.\n"
          "Exit codes: 0 done, 1 failure, 2 usage error.\n";
