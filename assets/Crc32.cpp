@@ -3,7 +3,10 @@
 #include <zlib.h>
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -12,7 +15,10 @@ constexpr uint32_t kPolynomial = 0xEDB88320u;
 // From this length on zlib's braided loop is faster than the slicing table.
 constexpr size_t kZlibFromLength = 512;
 
-using SlicingTables = std::array<std::array<uint32_t, 256>, 8>;
+// 16 tables: a typical asset path is two 16-byte steps and one tail step, each a set of independent
+// lookups, where 8 tables took four steps and a byte-by-byte tail.
+constexpr size_t kSlices = 16;
+using SlicingTables = std::array<std::array<uint32_t, 256>, kSlices>;
 
 // Table 0 is the classic byte table; table k advances a byte through k more zero bytes.
 constexpr SlicingTables MakeTables() {
@@ -30,20 +36,52 @@ constexpr SlicingTables MakeTables() {
 constexpr SlicingTables kTables = MakeTables();
 
 inline uint32_t LoadLittleEndian32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
+  if constexpr (std::endian::native == std::endian::little) {
+    uint32_t value = 0;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  } else {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+  }
 }
 
-uint32_t SlicingBy8(const unsigned char* p, size_t length) {
+// Byte i of a step of N bytes is N - 1 - i bytes from the step's end, hence table N - 1 - i; the
+// first four bytes carry the running CRC. Fewer than four bytes leave its high part shifted down.
+template <size_t N>
+inline uint32_t Step(uint32_t crc, const unsigned char* p) {
+  static_assert(N >= 1 && N <= kSlices);
+  uint32_t next = N < 4 ? static_cast<uint32_t>(static_cast<uint64_t>(crc) >> (8 * N)) : 0u;
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    ((next ^= kTables[N - 1 - I][p[I] ^ (I < 4 ? (crc >> (8 * (I & 3))) & 0xFFu : 0u)]), ...);
+  }(std::make_index_sequence<N>());
+  return next;
+}
+
+// The last 1 to 15 bytes in one step of their own length.
+inline uint32_t TailStep(uint32_t crc, const unsigned char* p, size_t length) {
+  return [&]<size_t... N>(std::index_sequence<N...>) {
+    uint32_t next = crc;
+    (void)((length == N + 1 && (next = Step<N + 1>(crc, p), true)) || ...);
+    return next;
+  }(std::make_index_sequence<kSlices - 1>());
+}
+
+uint32_t SlicingBy16(const unsigned char* p, size_t length) {
   uint32_t crc = 0xFFFFFFFFu;
-  for (; length >= 8; p += 8, length -= 8) {
-    const uint32_t low = LoadLittleEndian32(p) ^ crc;
-    const uint32_t high = LoadLittleEndian32(p + 4);
-    crc = kTables[7][low & 0xFFu] ^ kTables[6][(low >> 8) & 0xFFu] ^ kTables[5][(low >> 16) & 0xFFu] ^
-          kTables[4][low >> 24] ^ kTables[3][high & 0xFFu] ^ kTables[2][(high >> 8) & 0xFFu] ^
-          kTables[1][(high >> 16) & 0xFFu] ^ kTables[0][high >> 24];
+  for (; length >= kSlices; p += kSlices, length -= kSlices) {
+    const uint32_t a = LoadLittleEndian32(p) ^ crc;
+    const uint32_t b = LoadLittleEndian32(p + 4);
+    const uint32_t c = LoadLittleEndian32(p + 8);
+    const uint32_t d = LoadLittleEndian32(p + 12);
+    crc = kTables[15][a & 0xFFu] ^ kTables[14][(a >> 8) & 0xFFu] ^ kTables[13][(a >> 16) & 0xFFu] ^
+          kTables[12][a >> 24] ^ kTables[11][b & 0xFFu] ^ kTables[10][(b >> 8) & 0xFFu] ^
+          kTables[9][(b >> 16) & 0xFFu] ^ kTables[8][b >> 24] ^ kTables[7][c & 0xFFu] ^
+          kTables[6][(c >> 8) & 0xFFu] ^ kTables[5][(c >> 16) & 0xFFu] ^ kTables[4][c >> 24] ^
+          kTables[3][d & 0xFFu] ^ kTables[2][(d >> 8) & 0xFFu] ^ kTables[1][(d >> 16) & 0xFFu] ^
+          kTables[0][d >> 24];
   }
-  for (; length > 0; ++p, --length) crc = kTables[0][(crc ^ *p) & 0xFFu] ^ (crc >> 8);
+  if (length > 0) crc = TailStep(crc, p, length);
   return ~crc;
 }
 
@@ -51,6 +89,6 @@ uint32_t SlicingBy8(const unsigned char* p, size_t length) {
 
 uint32_t Crc32::GetCrc32(std::string_view msg) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(msg.data());
-  if (msg.size() < kZlibFromLength) return SlicingBy8(bytes, msg.size());
+  if (msg.size() < kZlibFromLength) return SlicingBy16(bytes, msg.size());
   return static_cast<uint32_t>(crc32_z(0, bytes, msg.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "assets/abframe/BundleName.h"
 #include "engine/app/Application.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
@@ -27,20 +28,26 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper
       MyDebuger::LogError(" LoadABInfo  not found " + name);
       co_return Ref<AssetBundle>();
     }
+    if (!BundleName::IsSafe(name)) {
+      // Names come from network tables; one that could leave the folder is treated as missing.
+      MyDebuger::LogError("bundle name rejected " + name);
+      co_return Ref<AssetBundle>();
+    }
     if (style.logLocalRead) MyDebuger::Log("LoadAssetBundle local " + name);
     Ref<AssetBundle> local = helper.GetLocalAssetBundle(name);
     if (local) {
       if (style.frameBeforeLocalHit) co_await NextFrame();
       co_return local;
     }
-    std::optional<std::string> url = helper.CdnBundleUrl(name);
-    if (!url) co_return Ref<AssetBundle>();
+    const std::optional<std::string> address = helper.CdnBundleUrl(name);
+    if (!address) co_return Ref<AssetBundle>();
+    const std::string& url = *address;
 
     // No wait between the slot test above and this count, so at most cap + 1 run.
     ++running;
     const std::string timerKey = " LoadABInfo  " + name;
     MyDebuger::LogTime(timerKey);
-    engine::WebRequest request = engine::WebRequest::Get(*url);
+    engine::WebRequest request = engine::WebRequest::Get(url);
     std::exception_ptr failure;
     std::string failureText;
     try {
@@ -64,7 +71,7 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper
     }
     if (!failure) {
       if (!bundle) {
-        MyDebuger::LogError(" not found Assetbundle " + *url + " abName " + name +
+        MyDebuger::LogError(" not found Assetbundle " + url + " abName " + name +
                             (style.reportDataSize ? " datasize " + std::to_string(request.data().size())
                                                   : std::string(" 请检查资源是否存在是否加密")));
       }
@@ -79,7 +86,7 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper
       --running;
       std::rethrow_exception(failure);
     }
-    MyDebuger::LogError(style.failurePrefix + failureText + " abName " + *url);
+    MyDebuger::LogError(style.failurePrefix + failureText + " abName " + url);
     co_await support::tasks::Delay(kRetrySeconds);
     --running;
   }

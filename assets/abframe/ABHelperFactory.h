@@ -1,6 +1,9 @@
 #pragma once
 // The load-mode object the version settings name: 0 ABEditorHelper, 1 ABSingletonHelper,
 // 2 ABHotFixHelper, 3 ABCDNHelper.
+//
+// A load mode's background work uses the object after its waits, so the owner keeps it, also one
+// it replaced, until the run ends.
 
 #include <memory>
 

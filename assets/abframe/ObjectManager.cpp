@@ -1,6 +1,7 @@
 #include "assets/abframe/ObjectManager.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -55,8 +56,9 @@ bool ObjectManager::ReleaseObject(const engine::Ref<engine::SceneObject>& obj, i
   }
 
   const uint32_t crc = record->MCrc;
+  const int32_t id = obj.GetInstanceID();
   if (maxCacheCount != 0) {
-    ObjectList& list = m_ObjectPoolDic[crc];
+    // Moving runs the instance's callbacks, which may reach this pool: look the list up afterwards.
     if (engine::SceneObject* instance = record->CloneObj.Get()) {
       if (recycleParent) {
         instance->transform()->SetParent(m_recycleTs, true);
@@ -64,6 +66,7 @@ bool ObjectManager::ReleaseObject(const engine::Ref<engine::SceneObject>& obj, i
         instance->SetActive(false);
       }
     }
+    ObjectList& list = m_ObjectPoolDic[crc];
     if (maxCacheCount < 0 || list.size() < static_cast<std::size_t>(maxCacheCount)) {
       list.push_back(record);
       record->Recycled = true;
@@ -72,7 +75,7 @@ bool ObjectManager::ReleaseObject(const engine::Ref<engine::SceneObject>& obj, i
     }
   }
 
-  m_RescourceObjDic.erase(found);
+  m_RescourceObjDic.erase(id);
   AssetCache().ReleaseResource(record, destorycache);
   RecycleRecord(std::move(record));
   return true;
@@ -80,6 +83,7 @@ bool ObjectManager::ReleaseObject(const engine::Ref<engine::SceneObject>& obj, i
 
 void ObjectManager::ClearCache() {
   m_clearProgress = 0;
+  std::vector<engine::Ref<engine::SceneObject>> doomed;
   for (auto it = m_ObjectPoolDic.begin(); it != m_ObjectPoolDic.end();) {
     ObjectList& list = it->second;
     for (std::size_t i = list.size(); i-- > 0;) {
@@ -87,11 +91,13 @@ void ObjectManager::ClearCache() {
       if (!record || !record->CloneObj || !record->DestroyWhenClear) continue;
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
       m_RescourceObjDic.erase(record->CloneObj.GetInstanceID());
-      engine::Object::Destroy(record->CloneObj);
+      doomed.push_back(record->CloneObj);
       RecycleRecord(std::move(record));
     }
     it = list.empty() ? m_ObjectPoolDic.erase(it) : std::next(it);
   }
+  // Destroyed after the walk: without a running world destroy callbacks run at once.
+  for (const auto& instance : doomed) engine::Object::Destroy(instance);
   m_clearProgress = 1;
 }
 
@@ -99,19 +105,20 @@ void ObjectManager::ClearPoolObject(uint32_t crc) {
   auto found = m_ObjectPoolDic.find(crc);
   if (found == m_ObjectPoolDic.end()) return;
   ObjectList& list = found->second;
+  std::vector<engine::Ref<engine::SceneObject>> doomed;
   for (std::size_t i = list.size(); i-- > 0;) {
     std::shared_ptr<ResourceObj> record = list[i];
     if (!record || !record->DestroyWhenClear) continue;
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    // Destroying an object that is already gone does nothing, and its id stays readable.
+    // No alive test: destroying an object that is already gone does nothing, and its id stays readable.
     if (record->CloneObj.HasTarget()) {
-      const int32_t id = record->CloneObj.GetInstanceID();
-      engine::Object::Destroy(record->CloneObj);
-      m_RescourceObjDic.erase(id);
+      m_RescourceObjDic.erase(record->CloneObj.GetInstanceID());
+      doomed.push_back(record->CloneObj);
     }
     RecycleRecord(std::move(record));
   }
   if (list.empty()) m_ObjectPoolDic.erase(found);
+  for (const auto& instance : doomed) engine::Object::Destroy(instance);
 }
 
 bool ObjectManager::IsObjectManangerCreate(const engine::Ref<engine::SceneObject>& obj) const {

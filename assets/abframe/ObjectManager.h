@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,14 +51,23 @@ class ObjectManager : public Singleton<ObjectManager> {
   // "SceneTs"; bclear lets ClearCache destroy it while pooled (kept from its first instantiation).
   support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::string path, bool isSceneObj = true,
                                                                            bool bclear = true);
-  // The parts joined without separator, then as above with (true, true).
-  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::vector<std::string> patharay);
+  // The parts joined without separator, then as above with (true, true). A braced list of texts
+  // picks this form.
+  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(
+      std::initializer_list<std::string_view> patharay);
+  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(const std::vector<std::string>& patharay);
 
   template <class T>
   support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::string path, bool isSceneObj = true,
                                                                   bool bclear = true);
   template <class T>
-  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::vector<std::string> paths);
+  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::initializer_list<std::string_view> paths) {
+    return GetCompentByInstanceObject<T>(Join(paths), true, true);
+  }
+  template <class T>
+  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(const std::vector<std::string>& paths) {
+    return GetCompentByInstanceObject<T>(Join(paths), true, true);
+  }
 
   // A pooled instance is handed to finishCallback before this returns; otherwise the instance is made
   // once the cache has loaded the template. Gives the record's id (0 for an empty path).
@@ -117,6 +128,9 @@ class ObjectManager : public Singleton<ObjectManager> {
   // A record whose instance could not be made gives back the reference its load took, and itself.
   void DropFailedRecord(std::shared_ptr<ResourceObj> record);
   void MoveUnderSceneTs(const engine::Ref<engine::SceneObject>& instance) const;
+  // The last step of an instantiation: the instance placed and registered, or the failure logged.
+  engine::Ref<engine::SceneObject> HandOut(const std::string& path, std::shared_ptr<ResourceObj> resourceObj,
+                                           bool isSceneObj);
 
   std::unordered_map<uint32_t, ObjectList> m_ObjectPoolDic;
   std::unordered_map<int32_t, std::shared_ptr<ResourceObj>> m_RescourceObjDic;
@@ -130,6 +144,15 @@ class ObjectManager : public Singleton<ObjectManager> {
   friend class Singleton<ObjectManager>;
   ObjectManager();
 
+  template <class Parts>
+  static std::string Join(const Parts& parts) {
+    std::string path;
+    for (const auto& part : parts) path += part;
+    return path;
+  }
+  static support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateNew(ObjectManager* self, std::string path,
+                                                                              uint32_t crc, bool isSceneObj,
+                                                                              bool bclear);
   static support::tasks::Task<void> PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
                                             bool isScene, LoadGoCallBack loadgocallBack, PreloadOver onPreloadOver);
 };
@@ -145,12 +168,5 @@ support::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(s
   co_return instance->template GetComponent<T>();
 }
 
-template <class T>
-support::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(std::vector<std::string> paths) {
-  std::string path;
-  for (const auto& part : paths) path += part;
-  engine::Ref<T> component = co_await GetCompentByInstanceObject<T>(path, true, true);
-  co_return component;
-}
 
 }  // namespace BrimelFrame::ABFrame

@@ -8,7 +8,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
-#include "support/tasks/FrameWait.h"
+#include "support/tasks/FromResult.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -37,34 +37,47 @@ support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::Instantiat
                                                                                         bool isSceneObj,
                                                                                         bool bclear) {
   const uint32_t crc = ::Crc32::GetCrc32(path);
-  std::shared_ptr<ResourceObj> resourceObj = GetResourceObjFromPool(crc);
-  if (!resourceObj) {
-    resourceObj = ResourceObjPool().Spwan(true);
-    resourceObj->MCrc = crc;
-    resourceObj->DestroyWhenClear = bclear;
-    resourceObj->Guid = AssetCache().CreateGuid();
-    std::shared_ptr<ResourceObj> loaded = co_await AssetCache().LoadResource(path, resourceObj);
-    (void)loaded;  // the same record, filled
-    InstantiateRecord(path, *resourceObj, isSceneObj ? m_sceneTs : engine::Ref<engine::Transform>());
+  // A pool hit finishes at once, without a coroutine frame: that is the path widgets take each time.
+  if (std::shared_ptr<ResourceObj> pooled = GetResourceObjFromPool(crc)) {
+    return support::tasks::FromResult(HandOut(path, std::move(pooled), isSceneObj));
   }
+  return InstantiateNew(this, std::move(path), crc, isSceneObj, bclear);
+}
 
+support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateNew(ObjectManager* self,
+                                                                                     std::string path, uint32_t crc,
+                                                                                     bool isSceneObj, bool bclear) {
+  std::shared_ptr<ResourceObj> resourceObj = self->ResourceObjPool().Spwan(true);
+  resourceObj->MCrc = crc;
+  resourceObj->DestroyWhenClear = bclear;
+  resourceObj->Guid = AssetCache().CreateGuid();
+  std::shared_ptr<ResourceObj> loaded = co_await AssetCache().LoadResource(path, resourceObj);
+  (void)loaded;  // the same record, filled
+  self->InstantiateRecord(path, *resourceObj, isSceneObj ? self->m_sceneTs : engine::Ref<engine::Transform>());
+  co_return self->HandOut(path, std::move(resourceObj), isSceneObj);
+}
+
+engine::Ref<engine::SceneObject> ObjectManager::HandOut(const std::string& path,
+                                                        std::shared_ptr<ResourceObj> resourceObj, bool isSceneObj) {
   engine::Ref<engine::SceneObject> instance = resourceObj->CloneObj;
   if (!instance) {
     MyDebuger::LogErrorFormat("Instantiate Object haserror object {0} fail please check file exist", path);
     DropFailedRecord(std::move(resourceObj));
-    co_return engine::Ref<engine::SceneObject>();
+    return {};
   }
   if (isSceneObj && !(instance->transform()->parent() == m_sceneTs)) MoveUnderSceneTs(instance);
-  m_RescourceObjDic.try_emplace(instance.GetInstanceID(), resourceObj);
-  co_return instance;
+  m_RescourceObjDic.try_emplace(instance.GetInstanceID(), std::move(resourceObj));
+  return instance;
 }
 
 support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
-    std::vector<std::string> patharay) {
-  std::string path;
-  for (const auto& part : patharay) path += part;
-  engine::Ref<engine::SceneObject> instance = co_await InstantiateObject(path, true, true);
-  co_return instance;
+    std::initializer_list<std::string_view> patharay) {
+  return InstantiateObject(Join(patharay), true, true);
+}
+
+support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
+    const std::vector<std::string>& patharay) {
+  return InstantiateObject(Join(patharay), true, true);
 }
 
 int64_t ObjectManager::InstantiateObjectAsync(const std::string& path, const OnAsyncObjFinishDele& finishCallback,

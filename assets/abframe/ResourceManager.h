@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,12 +72,18 @@ class ResourceManager : public Singleton<ResourceManager> {
   // (whose reference is counted all the same).
   template <class T>
   support::tasks::Task<engine::Ref<T>> LoadResource(std::string_view path);
-  // The parts joined with no separator.
+  // The parts joined with no separator. A braced list of texts picks the first form.
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadResource(std::vector<std::string> paths) {
+  support::tasks::Task<engine::Ref<T>> LoadResource(std::initializer_list<std::string_view> paths) {
+    std::string path;
+    for (std::string_view part : paths) path += part;
+    return LoadResource<T>(std::string_view(path));
+  }
+  template <class T>
+  support::tasks::Task<engine::Ref<T>> LoadResource(const std::vector<std::string>& paths) {
     std::string path;
     for (const auto& part : paths) path += part;
-    return LoadResource<T>(std::move(path));
+    return LoadResource<T>(std::string_view(path));
   }
   // Fills an instance record's ResItem and adds one reference.
   template <class R>

@@ -1,7 +1,6 @@
 #pragma once
-// Tasks that are finished when made.
+// Tasks that are finished when made. They hold their value themselves, with no shared state.
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -11,16 +10,11 @@ namespace support::tasks {
 
 template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
-  auto state = std::make_shared<detail::TaskState<std::decay_t<T>>>();
-  state->SetValue(std::forward<T>(value));
-  state->Complete();
-  return detail::TaskAccess::Make(std::move(state));
+  return detail::TaskAccess::Finished(detail::FinishedValue<std::decay_t<T>>(std::in_place, std::forward<T>(value)));
 }
 
 inline Task<void> CompletedTask() {
-  auto state = std::make_shared<detail::TaskState<void>>();
-  state->Complete();
-  return detail::TaskAccess::Make(std::move(state));
+  return detail::TaskAccess::Finished(detail::FinishedValue<void>(std::in_place));
 }
 
 }  // namespace support::tasks

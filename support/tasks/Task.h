@@ -11,6 +11,8 @@
 //   the frame loop, right after the awaited task finished there (a later frame's routine phase for
 //   frame waits, the end-of-frame phase for end-of-frame waits). Any number of coroutines may await
 //   the same task; each gets a copy of the value.
+// - A task finished when made (FromResult, CompletedTask) holds its value itself: no shared state,
+//   no allocation. Its copies each hold a copy of the value; it behaves as any finished task.
 // - A failure is stored in the task, even one raised before the first wait, and rethrown at every
 //   await and by Result(). Forget() marks a task nobody will await: a failure no awaiter saw goes
 //   once to the engine's error log.
@@ -27,8 +29,10 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "support/lang/Exceptions.h"
+#include "support/tasks/detail/FinishedValue.h"
 #include "support/tasks/detail/TaskAwaiter.h"
 #include "support/tasks/detail/TaskPromise.h"
 #include "support/tasks/detail/TaskState.h"
@@ -47,28 +51,39 @@ class [[nodiscard]] Task {
   // An empty task: awaiting it raises NullReferenceError.
   Task() = default;
 
-  bool IsCompleted() const { return state_ && state_->IsCompleted(); }
+  bool IsCompleted() const { return finished_.Has() || (state_ && state_->IsCompleted()); }
   bool IsFaulted() const { return state_ && state_->IsFaulted(); }
 
   // The value of a finished task; rethrows its failure. InvalidOperationError while pending.
   decltype(auto) Result() const {
+    if (finished_.Has()) {
+      if constexpr (std::is_void_v<T>) {
+        return;
+      } else {
+        return finished_.Value();
+      }
+    }
     auto& state = Checked();
     if (!state.IsCompleted()) throw lang::InvalidOperationError("the task has not completed yet");
     state.RethrowIfFaulted();
     if constexpr (!std::is_void_v<T>) return state.Value();
   }
 
-  // Detaches the task: nobody will await it, so a failure is logged once on the error log.
+  // Detaches the task: nobody will await it, so a failure is logged once on the error log. A task
+  // finished when made has no failure to log.
   void Forget() const {
     if (state_) state_->Forget();
   }
 
-  detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(state_); }
+  detail::TaskAwaiter<T> operator co_await() const {
+    return finished_.Has() ? detail::TaskAwaiter<T>(finished_) : detail::TaskAwaiter<T>(state_);
+  }
 
  private:
   friend struct detail::TaskAccess;
 
   explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
+  explicit Task(detail::FinishedValue<T> finished) : finished_(std::move(finished)) {}
 
   detail::TaskState<T>& Checked() const {
     if (!state_) throw lang::NullReferenceError("the task is empty");
@@ -76,6 +91,7 @@ class [[nodiscard]] Task {
   }
 
   std::shared_ptr<detail::TaskState<T>> state_;
+  detail::FinishedValue<T> finished_;  // set only for a task finished when made, state_ then null
 };
 
 namespace detail {
@@ -87,8 +103,17 @@ struct TaskAccess {
     return Task<T>(std::move(state));
   }
   template <class T>
-  static const std::shared_ptr<TaskState<T>>& State(const Task<T>& task) {
-    return task.state_;
+  static Task<T> Finished(FinishedValue<T> finished) {
+    return Task<T>(std::move(finished));
+  }
+  // The shared state; a task finished when made gets a finished one of its own. Null when empty.
+  template <class T>
+  static std::shared_ptr<TaskState<T>> State(const Task<T>& task) {
+    if (!task.finished_.Has()) return task.state_;
+    auto state = std::make_shared<TaskState<T>>();
+    if constexpr (!std::is_void_v<T>) state->SetValue(task.finished_.Value());
+    state->Complete();
+    return state;
   }
 };
 

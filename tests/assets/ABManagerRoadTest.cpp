@@ -1,5 +1,5 @@
 // The bundle manager and the resource cache on a real content build, read from the unpacked built-in
-// archive (load mode 1) and from the loopback content network (load mode 3): a text, a settings
+// archive (load mode 1), the archive with hot-fix downloads (2) and the loopback content network (3): a text, a settings
 // asset and an object template two dependencies deep, counted per bundle and released until every
 // bundle is unloaded.
 
@@ -78,7 +78,7 @@ TEST_P(ABManagerRoadTest, LoadsCountsAndUnloadsAContentBuild) {
 
   // Both at once: the second asks while the first still loads.
   auto first = Cache().LoadResource<engine::ObjectTemplate>(kLogin);
-  auto second = Cache().LoadResource<engine::ObjectTemplate>(std::vector<std::string>{"Assets/Prefabs/UI/", "LoginView.prefab"});
+  auto second = Cache().LoadResource<engine::ObjectTemplate>({"Assets/Prefabs/UI/", "LoginView.prefab"});
   Ref<engine::ObjectTemplate> login = Run(first);
   ASSERT_TRUE(login);
   EXPECT_EQ(Run(second), login);
@@ -102,10 +102,8 @@ TEST_P(ABManagerRoadTest, LoadsCountsAndUnloadsAContentBuild) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ABManagerRoadTest, testing::Values(AssetLoadModel::Singleton, AssetLoadModel::AllCDN),
-                         [](const testing::TestParamInfo<AssetLoadModel>& info) {
-                           return info.param == AssetLoadModel::Singleton ? std::string("BuiltInArchive")
-                                                                          : std::string("ContentNetwork");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, ABManagerRoadTest, testing::Values(AssetLoadModel::Singleton, AssetLoadModel::HotSingletonFix,
+                                                                      AssetLoadModel::AllCDN),
+                         [](const testing::TestParamInfo<AssetLoadModel>& info) { return ToString(info.param); });
 
 }  // namespace

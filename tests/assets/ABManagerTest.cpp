@@ -107,6 +107,23 @@ TEST_F(ABManagerTest, UpdateInfoBeforeStartUpCallsBackWithNone) {
   EXPECT_EQ(Texts(LogChannel::Error).size(), 1u);
 }
 
+TEST_F(ABManagerTest, UpdateInfoComesFromTheLoadMode) {
+  Start();
+  BrimelFrame::ABFrame::CDNABUpdateInfo served;
+  served.UseCDN = true;
+  Mode().updateInfo = served;
+  std::optional<CDNABUpdateInfo> got;
+  int32_t calls = 0;
+  Manager().GetCDNUpdateInfo([&](std::optional<CDNABUpdateInfo> info) {
+    ++calls;
+    got = std::move(info);
+  });
+  EXPECT_EQ(calls, 0);
+  world.Step(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(got, served);
+}
+
 TEST_F(ABManagerTest, SharedBundlesCountEveryUseAndUnloadAtZeroWithHardRelease) {
   Bundle("b1", {"A", "B"});
   Bundle("d", {"D"});

@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Crc32KnownAnswer,
                                          KnownCrc{"中文", 0x5A09ED37u}));
 
 // Short texts take the table path and long ones go to zlib: both must agree with zlib at every
-// length around the switch and at every alignment of the 8-byte steps.
+// length around the switch and at every alignment of the 16-byte steps.
 TEST(Crc32, AgreesWithZlibAcrossLengthsAndOffsets) {
   std::string bytes(1200, '\0');
   uint32_t state = 1;
@@ -34,7 +34,7 @@ TEST(Crc32, AgreesWithZlibAcrossLengthsAndOffsets) {
     state = state * 1103515245u + 12345u;
     c = static_cast<char>(state >> 16);
   }
-  for (size_t offset = 0; offset < 8; ++offset) {
+  for (size_t offset = 0; offset < 16; ++offset) {
     for (size_t length = 0; length + offset <= bytes.size(); ++length) {
       const std::string_view slice(bytes.data() + offset, length);
       const auto expected =

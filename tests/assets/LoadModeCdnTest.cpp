@@ -74,6 +74,7 @@ TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
 
   // The next run compares the saved files and fetches no bundle; the tables are fetched again.
   server.ClearLog();
+  FixMinute();
   {
     ABCDNHelper helper;
     ASSERT_TRUE(LoadConfig(helper));
@@ -87,6 +88,7 @@ TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
   tampered[tampered.size() / 2] ^= 0x01;
   Place(persistent, "StreamingAssets/b1", tampered);
   server.ClearLog();
+  FixMinute();
   {
     ABCDNHelper helper;
     ASSERT_TRUE(LoadConfig(helper));
@@ -95,6 +97,13 @@ TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
     EXPECT_EQ(server.LogFor(BundlePath("b1")).size(), 1u);
     EXPECT_EQ(LocalBytes("b1"), Stored("b1"));
   }
+
+  // The replaced file is then found locally.
+  server.ClearLog();
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_TRUE(AllLoaded(LoadAll(helper, names)));
+  EXPECT_EQ(BundleRequests(), 0u);
 }
 
 TEST_F(CdnModeTest, WithoutUseCdnTheTablesAreBuiltInAndMissingBundlesStillDownloaded) {
@@ -112,31 +121,41 @@ TEST_F(CdnModeTest, WithoutUseCdnTheTablesAreBuiltInAndMissingBundlesStillDownlo
   EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]" + LocalFile("b1") + "LoadOver"));
 }
 
-TEST_F(CdnModeTest, AtMostCapPlusOneDownloadsRunAtOnce) {
-  AddBundles(25);
-  Build(AssetLoadModel::AllCDN);
-  std::vector<std::string> all;
-  for (const auto& bundle : description.bundles) {
-    all.push_back(bundle.name);
-    server.Hold(BundlePath(bundle.name));
+// Holds every bundle's reply and starts a load of each at once: cap + 1 transfers run, the others
+// wait a frame at a time, and all end once the replies are released.
+class CdnCapTest : public CdnModeTest {
+ protected:
+  void ExpectInFlight(int bundles, int inFlight, std::optional<int32_t> cap) {
+    AddBundles(bundles);
+    Build(AssetLoadModel::AllCDN);
+    std::vector<std::string> all;
+    for (const auto& bundle : description.bundles) {
+      all.push_back(bundle.name);
+      server.Hold(BundlePath(bundle.name));
+    }
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    if (cap) helper.SetMaxLoadingCount(*cap);
+    std::vector<Task<Ref<AssetBundle>>> loads;
+    for (const std::string& name : all) loads.push_back(helper.LoadAssetBundle(name));
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return server.HeldCount() == inFlight; }));
+    world.Step(100);
+    EXPECT_EQ(server.HeldCount(), inFlight);
+    EXPECT_EQ(helper.CurLoadingCount(), inFlight);
+    EXPECT_EQ(BundleRequests(), static_cast<size_t>(inFlight));
+    for (const std::string& name : all) server.Release(BundlePath(name));
+    ASSERT_TRUE(StepUntilWithin(world, [&] {
+      return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); });
+    }));
+    for (const auto& load : loads) EXPECT_TRUE(load.Result());
+    EXPECT_EQ(BundleRequests(), static_cast<size_t>(bundles));
+    EXPECT_EQ(helper.CurLoadingCount(), 0);
   }
-  ABCDNHelper helper;
-  ASSERT_TRUE(LoadConfig(helper));
-  std::vector<Task<Ref<AssetBundle>>> loads;
-  for (const std::string& name : all) loads.push_back(helper.LoadAssetBundle(name));
-  ASSERT_TRUE(StepUntilWithin(world, [&] { return server.HeldCount() == 21; }));
-  world.Step(100);
-  EXPECT_EQ(server.HeldCount(), 21);
-  EXPECT_EQ(helper.CurLoadingCount(), 21);
-  EXPECT_EQ(BundleRequests(), 21u);
-  for (const std::string& name : all) server.Release(BundlePath(name));
-  ASSERT_TRUE(StepUntilWithin(world, [&] {
-    return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); });
-  }));
-  for (const auto& load : loads) EXPECT_TRUE(load.Result());
-  EXPECT_EQ(BundleRequests(), 25u);
-  EXPECT_EQ(helper.CurLoadingCount(), 0);
-}
+};
+
+TEST_F(CdnCapTest, TheDefaultCapLetsTwentyOneRun) { ExpectInFlight(25, 21, std::nullopt); }
+
+TEST_F(CdnCapTest, ASetCapLetsOneMoreRun) { ExpectInFlight(8, 5, 4); }
 
 TEST_F(CdnModeTest, FailedDownloadsAreRetriedEverySecond) {
   AddBundles(1);
@@ -218,6 +237,20 @@ TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {
   EXPECT_FALSE(Run(helper.LoadAssetBundle("")));
   EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog] LoadABInfo  not found "});
   EXPECT_EQ(BundleRequests(), 0u);
+}
+
+TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+  helper.MABMd5DicInfo["../evil"] = helper.MABMd5DicInfo.at("b0");
+  Place(cdn, "com.test.app/evil", Stored("b0"));
+  EXPECT_FALSE(Run(helper.LoadAssetBundle("../evil")));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected ../evil"});
+  EXPECT_EQ(BundleRequests(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(persistent.File("evil")));
 }
 
 TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {

@@ -39,13 +39,18 @@ class LoadModeFixture : public testing::Test {
     engine::Application::SetIdentifier(kApp);
     engine::PlayerPrefs::UseFileStore();
     MyDebuger::InitLogger(LogLevel::All);
-    using namespace std::chrono;
-    world.world.clock().SetUtcOffset(seconds(0));
-    world.world.clock().SetWallClock(sys_days(year(2026) / 1 / 1) + hours(10) + minutes(7));
+    world.world.clock().SetUtcOffset(std::chrono::seconds(0));
+    FixMinute();
     description.appIdentifier = kApp;
     description.bundleCode = kCode;
     description.version = "1.0.0";
     description.updateInfo.UseCDN = true;
+  }
+
+  // The local clock at 10:07:00; frames move it on.
+  void FixMinute() {
+    using namespace std::chrono;
+    world.world.clock().SetWallClock(sys_days(year(2026) / 1 / 1) + hours(10) + minutes(7));
   }
 
   // Bundles "b0" .. "b<count-1>", one text asset each.

@@ -156,8 +156,9 @@ TEST_F(ObjectManagerTest, AMissingTemplateGivesNullAndReturnsItsRecord) {
       std::string("Assets/Prefabs/Effect/Missing.prefab")));
   EXPECT_FALSE(none);
   EXPECT_TRUE(Errored("not found object Assets/Prefabs/Effect/Missing.prefab"));
-  Ref<Widget> widget = Run(Pool().GetCompentByInstanceObject<Widget>(std::vector<std::string>{"Assets/Prefabs/", "UI/Widget.prefab"}));
+  Ref<Widget> widget = Run(Pool().GetCompentByInstanceObject<Widget>({"Assets/Prefabs/", "UI/Widget.prefab"}));
   EXPECT_TRUE(widget);
+  EXPECT_TRUE(Run(Pool().InstantiateObject({"Assets/Prefabs/Effect/", "HitPar", ".prefab"})));
 }
 
 TEST_F(ObjectManagerTest, AFailedInstantiationGivesBackItsReferenceAndItsRecord) {
@@ -276,6 +277,26 @@ TEST_F(ObjectManagerTest, ACallbackInstantiationOfAnUncachedTemplateCompletesOnT
   world.Step(5);
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(Refs(kWidget), -1);
+}
+
+TEST_F(ObjectManagerTest, AFailedCallbackInstantiationAnswersNullAndGivesBackItsReferenceAndRecord) {
+  const std::size_t free = Pool().GetOrCreateClassPool<BrimelFrame::ABFrame::ResourceObj>(1)->PooledCount();
+  int32_t answers = 0;
+  Ref<engine::Object> answered = SceneObject::Create("placeholder");
+  Pool().InstantiateObjectAsync(
+      kBroken,
+      [&](const std::string&, const Ref<engine::Object>& obj, const support::lang::Box&, const support::lang::Box&,
+          const support::lang::Box&) {
+        answered = obj;
+        ++answers;
+      },
+      BrimelFrame::ABFrame::LoadResPriority::Res_Heigh);
+  EXPECT_TRUE(vostre::test::StepUntil(world, [&] { return answers == 1; }));
+  EXPECT_FALSE(answered.HasTarget());
+  EXPECT_TRUE(Errored("InstantiateObject haserror object " + std::string(kBroken) + " error wake failed"));
+  EXPECT_EQ(Refs(kBroken), 0);
+  EXPECT_TRUE(Pool().AsyncResObjs().empty());
+  EXPECT_EQ(Pool().GetOrCreateClassPool<BrimelFrame::ABFrame::ResourceObj>(1)->PooledCount(), free);
 }
 
 TEST_F(ObjectManagerTest, TheComponentBaseHandsItsObjectToThePool) {

@@ -48,7 +48,7 @@ class ResourceManagerTest : public vostre::test::StoreFixture {
 
   static ResourceManager& Cache() { return *ResourceManager::Instance(); }
 
-  // Texts "A".."" in bundle "b" filed as "Assets/<name>.txt".
+  // Text assets named after their texts, in one bundle, filed as "Assets/<name>.txt".
   void TextBundle(const std::vector<std::string>& names, const std::string& bundle = "b") {
     Bundle(bundle, names);
     for (const auto& name : names) Catalogue(Path(name), bundle, name);
@@ -210,6 +210,7 @@ TEST_F(ResourceManagerTest, TextAssetsGiveTheirTextOrEmpty) {
   TextBundle({"cfg"});
   Start();
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "cfg.txt")), "cfg");
+  EXPECT_EQ(Run(Cache().LoadResource<TextAsset>(std::vector<std::string>{"Assets/", "cfg", ".txt"}))->Text(), "cfg");
   EXPECT_EQ(Run(Cache().LoadTextAssets("Assets/", "missing.json")), "");
   EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]GetConfigJsonStr fail Assets/missing.json"));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Awaiting a task: an already finished task goes on synchronously; otherwise the awaiter waits in
 // the task's waiter list. The failure, if any, is rethrown at the await; every awaiter gets its own
-// copy of the value.
+// copy of the value. A task finished when made hands its awaiter a copy of its value.
 
 #include <coroutine>
 #include <memory>
 #include <type_traits>
 
 #include "support/lang/Exceptions.h"
+#include "support/tasks/detail/FinishedValue.h"
 #include "support/tasks/detail/TaskPromiseBase.h"
 #include "support/tasks/detail/TaskState.h"
 
@@ -19,8 +20,10 @@ class TaskAwaiter {
 
  public:
   explicit TaskAwaiter(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  explicit TaskAwaiter(FinishedValue<T> finished) : finished_(std::move(finished)) {}
 
   bool await_ready() const {
+    if (finished_.Has()) return true;
     if (!state_) throw lang::NullReferenceError("awaiting an empty task");
     return state_->IsCompleted();
   }
@@ -29,12 +32,20 @@ class TaskAwaiter {
     state_->AddWaiter(awaiter);
   }
   T await_resume() {
+    if (finished_.Has()) {
+      if constexpr (std::is_void_v<T>) {
+        return;
+      } else {
+        return finished_.Take();
+      }
+    }
     state_->RethrowIfFaulted();
     if constexpr (!std::is_void_v<T>) return state_->Value();
   }
 
  private:
   std::shared_ptr<State> state_;
+  FinishedValue<T> finished_;
 };
 
 }  // namespace support::tasks::detail
