@@ -48,6 +48,18 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
         << run.err;
     EXPECT_TRUE(run.Logged("[MyLog]hand-off to HotFix_Vostre.UI_Hot.LoadingPanel"));
     EXPECT_NE(run.out.find("vostre: hand-off complete after "), std::string::npos) << run.out;
+    // Images register last first, and the hand-off waits for all of them and for the module.
+    size_t previous = 0;
+    for (const char* image : {"libc", "libstdcxx_ext", "libstdcxx", "libvostre_tasks", "libvostre"}) {
+      const size_t at = run.err.find(std::string("LoadMetadataForAOTAssembly: ret:Assets/Configs/Assembly/") + image + ".bytes\n");
+      if (at == std::string::npos) continue;
+      EXPECT_GT(at, previous) << image;
+      previous = at;
+    }
+    EXPECT_GT(previous, 0u) << "no image registered";
+    const size_t handOff = run.err.find("InitLoadingPanel");
+    EXPECT_GT(handOff, previous);
+    EXPECT_GT(handOff, run.err.find("I [MyLog]LoadAssembly Success"));
   }
 
   void ExpectRefused(const vostre::test::RoadOutcome& run, const std::string& reason) {
