@@ -198,6 +198,25 @@ TEST_F(RoadEndToEndTest, ATamperedPayloadIsRefused) {
   ExpectRefused(Run(), "signature");
 }
 
+TEST_F(RoadEndToEndTest, AMissingDatabaseStopsAfterCreatingThePanel) {
+  RemoveAsset(kDatabasePath);
+  Build();
+  const auto run = Run();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.Logged("E [MyLog]LoadHotConfig not found assets")) << run.err;
+  EXPECT_FALSE(run.Logged("InitLoadingPanel"));
+  EXPECT_NE(run.err.find("vostre: start-up stopped before the hand-off: the configuration database "
+                         "Assets/Configs/ProtoBytes/ConfigDatabase.bytes is missing"),
+            std::string::npos)
+      << run.err;
+}
+
+TEST_F(RoadEndToEndTest, NoContentBuildIsNamed) {
+  const auto run = Run({"--content", data.File("nothing")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("vostre: no content build at " + data.File("nothing") + " (no Resources folder)"), std::string::npos) << run.err;
+}
+
 TEST_F(RoadEndToEndTest, AnUnreachableContentNetworkEndsAtTheTimeOut) {
   Build();
   const auto run = Run({"--cdn", "http://127.0.0.1:9/", "--timeout", "2"});
