@@ -18,15 +18,51 @@ bool ParseSeconds(const std::string& text, double& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// Walks the options after the command; `handle` answers false after setting error.
+template <class Handle>
+bool ReadOptions(const std::vector<std::string>& args, std::string& error, bool& help, Handle&& handle) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + option + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    if (option == "--help" || option == "-h") {
+      help = true;
+      return true;
+    }
+    if (!handle(option, value)) {
+      if (error.empty()) error = "unknown option '" + option + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadFolder(const std::string& option, std::string& out, std::string& error) {
+  if (!out.empty()) return true;
+  error = option + " takes a folder";
+  return false;
+}
+
 }  // namespace
 
 const char* UsageText() {
   return "usage: vostre [--help] [--version] <command>\n"
          "\n"
          "commands:\n"
-         "  run [--frames N] [--seconds S] [--data DIR]\n"
+         "  run [--content DIR] [--data DIR] [--cdn URL] [--mode 1|2|3] [--timeout S]\n"
+         "      start up on a content build (default: the sample content of this build) up to the\n"
+         "      hand-off to the hot-update module and its loading; load mode 1 reads the built-in\n"
+         "      archive, --cdn URL switches to load mode 3 on that content network; DIR of --data is\n"
+         "      the persistent-data folder; gives up after S seconds (default 60)\n"
+         "  demo [--frames N] [--seconds S] [--data DIR]\n"
          "      start a headless engine world and run a demo scene on the real clock at 60 frames a\n"
-         "      second, for N frames (default 120) or S seconds; DIR is the persistent-data folder\n";
+         "      second, for N frames (default 120) or S seconds\n";
 }
 
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -44,50 +80,73 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     command.kind = Command::Kind::Version;
     return command;
   }
-  if (first != "run") {
+  bool help = false;
+  bool read = false;
+  if (first == "run") {
+    command.kind = Command::Kind::Run;
+    RunOptions& run = command.run;
+    read = ReadOptions(args, error, help, [&](const std::string& option, auto& value) {
+      std::string text;
+      if (option == "--content") return value(run.contentDir) && ReadFolder(option, run.contentDir, error);
+      if (option == "--data") return value(run.dataDir) && ReadFolder(option, run.dataDir, error);
+      if (option == "--cdn") {
+        if (!value(run.cdnUrl)) return false;
+        if (run.cdnUrl.starts_with("http://") || run.cdnUrl.starts_with("https://")) return true;
+        error = "--cdn takes an http:// or https:// address, not '" + run.cdnUrl + "'";
+        return false;
+      }
+      if (option == "--mode") {
+        int mode = 0;
+        if (!value(text)) return false;
+        if (ParseInt(text, mode) && mode >= 1 && mode <= 3) {
+          run.mode = mode;
+          return true;
+        }
+        error = "--mode takes 1, 2 or 3, not '" + text + "'";
+        return false;
+      }
+      if (option == "--timeout") {
+        if (!value(text)) return false;
+        if (ParseSeconds(text, run.timeoutSeconds) && run.timeoutSeconds > 0) return true;
+        error = "--timeout takes a positive number, not '" + text + "'";
+        return false;
+      }
+      return false;
+    });
+    if (read && !help && run.mode.value_or(1) != 1 && run.cdnUrl.empty()) {
+      error = "--mode " + std::to_string(*run.mode) + " needs --cdn";
+      return std::nullopt;
+    }
+  } else if (first == "demo") {
+    command.kind = Command::Kind::Demo;
+    DemoOptions& demo = command.demo;
+    read = ReadOptions(args, error, help, [&](const std::string& option, auto& value) {
+      std::string text;
+      if (option == "--frames") {
+        if (!value(text)) return false;
+        if (ParseInt(text, demo.frames) && demo.frames >= 1) return true;
+        error = "--frames takes a whole number of at least 1, not '" + text + "'";
+        return false;
+      }
+      if (option == "--seconds") {
+        double seconds = 0;
+        if (!value(text)) return false;
+        if (ParseSeconds(text, seconds) && seconds > 0) {
+          demo.seconds = seconds;
+          return true;
+        }
+        error = "--seconds takes a positive number, not '" + text + "'";
+        return false;
+      }
+      if (option == "--data") return value(demo.dataDir) && ReadFolder(option, demo.dataDir, error);
+      return false;
+    });
+  } else {
     error = "unknown command '" + first + "'";
     return std::nullopt;
   }
-  command.kind = Command::Kind::Run;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& option = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = "option " + option + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string text;
-    if (option == "--frames") {
-      if (!value(text)) return std::nullopt;
-      if (!ParseInt(text, command.run.frames) || command.run.frames < 1) {
-        error = "--frames takes a whole number of at least 1, not '" + text + "'";
-        return std::nullopt;
-      }
-    } else if (option == "--seconds") {
-      double seconds = 0;
-      if (!value(text)) return std::nullopt;
-      if (!ParseSeconds(text, seconds) || seconds <= 0) {
-        error = "--seconds takes a positive number, not '" + text + "'";
-        return std::nullopt;
-      }
-      command.run.seconds = seconds;
-    } else if (option == "--data") {
-      if (!value(command.run.dataDir)) return std::nullopt;
-      if (command.run.dataDir.empty()) {
-        error = "--data takes a folder";
-        return std::nullopt;
-      }
-    } else if (option == "--help" || option == "-h") {
-      command.kind = Command::Kind::Help;
-      return command;
-    } else {
-      error = "unknown option '" + option + "'";
-      return std::nullopt;
-    }
-  }
+  if (!read) return std::nullopt;
+  if (help) command.kind = Command::Kind::Help;
   return command;
 }
 

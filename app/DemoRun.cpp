@@ -14,7 +14,7 @@
 
 namespace vostre::app {
 
-DemoResult RunDemo(const RunOptions& options, std::ostream& out) {
+DemoResult RunDemo(const DemoOptions& options, std::ostream& out) {
   if (!options.dataDir.empty()) engine::Application::SetDataRoot(options.dataDir);
   MyDebuger::InitLogger();
 

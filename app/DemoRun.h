@@ -14,6 +14,6 @@ struct DemoResult {
   float realSeconds = 0;
 };
 
-DemoResult RunDemo(const RunOptions& options, std::ostream& out);
+DemoResult RunDemo(const DemoOptions& options, std::ostream& out);
 
 }  // namespace vostre::app

@@ -1,10 +1,12 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DemoRun.h"
+#include "app/RoadRun.h"
 
 int main(int argc, char** argv) {
   using vostre::app::Command;
@@ -24,7 +26,14 @@ int main(int argc, char** argv) {
       return 0;
     case Command::Kind::Run:
       try {
-        vostre::app::RunDemo(command->run, std::cout);
+        return vostre::app::RunRoad(command->run, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
+      } catch (const std::exception& e) {
+        std::cerr << "vostre: " << e.what() << "\n";
+        return 1;
+      }
+    case Command::Kind::Demo:
+      try {
+        vostre::app::RunDemo(command->demo, std::cout);
         return 0;
       } catch (const std::exception& e) {
         std::cerr << "vostre: " << e.what() << "\n";

@@ -8,18 +8,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
 #include "assets/ZipPacker.h"
 #include "engine/assets/EntryNames.h"
-#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 constexpr size_t kPiece = 1024;
+constexpr size_t kWriteBuffer = 256 * 1024;
 const std::string kUnzipError = "[ZipUtility.UnzipFile]: ";
 
 struct ArchiveCloser {
@@ -64,8 +63,12 @@ void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
   }
 }
 
-// Streams one entry to a temporary file beside the target, then renames it over the target.
-void UnpackEntry(zip_t* archive, zip_uint64_t index, uint64_t declaredSize, const std::filesystem::path& target) {
+// Streams one entry to a temporary file beside the target, then renames it over the target. The
+// entry is read in 1,024-byte pieces gathered into a larger buffer, so that a file costs a few
+// writes instead of one per piece. Nothing is synced here: UnzipFile syncs everything it wrote once,
+// at the end, before it reports success.
+void UnpackEntry(zip_t* archive, zip_uint64_t index, uint64_t declaredSize, const std::filesystem::path& target,
+                 std::vector<char>& buffer) {
   std::filesystem::create_directories(target.parent_path());
   std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
   if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(archive));
@@ -73,18 +76,22 @@ void UnpackEntry(zip_t* archive, zip_uint64_t index, uint64_t declaredSize, cons
   Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (out.get() < 0) Fail(temporary, "open");
   try {
-    char piece[kPiece];
     uint64_t done = 0;
+    size_t filled = 0;
     for (;;) {
-      const zip_int64_t got = zip_fread(entry.get(), piece, sizeof piece);
+      if (buffer.size() - filled < kPiece) {
+        WriteAll(out.get(), buffer.data(), filled, temporary);
+        filled = 0;
+      }
+      const zip_int64_t got = zip_fread(entry.get(), buffer.data() + filled, kPiece);
       if (got < 0) throw std::runtime_error(target.string() + ": " + zip_file_strerror(entry.get()));
       if (got == 0) break;
       done += static_cast<uint64_t>(got);
       if (done > declaredSize) throw std::runtime_error(target.string() + ": the entry holds more than it declares");
-      WriteAll(out.get(), piece, static_cast<size_t>(got), temporary);
+      filled += static_cast<size_t>(got);
     }
+    WriteAll(out.get(), buffer.data(), filled, temporary);
     if (done != declaredSize) throw std::runtime_error(target.string() + ": the entry holds less than it declares");
-    if (::fsync(out.get()) != 0) Fail(temporary, "sync");
     if (::close(out.release()) != 0) Fail(temporary, "close");
     std::error_code renameError;
     std::filesystem::rename(temporary, target, renameError);
@@ -94,6 +101,14 @@ void UnpackEntry(zip_t* archive, zip_uint64_t index, uint64_t declaredSize, cons
     std::filesystem::remove(temporary, ignored);
     throw;
   }
+}
+
+// One sync for the whole unpack: every file and folder written is on disk before success is
+// reported (and before a caller records the unpack as done).
+void SyncWritten(const std::filesystem::path& out) {
+  Descriptor folder(::open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) Fail(out.string(), "open");
+  if (::syncfs(folder.get()) != 0) Fail(out.string(), "sync");
 }
 
 bool Finish(ZipWrapper::UnzipCallback* callback, bool result) {
@@ -122,10 +137,14 @@ bool ZipWrapper::UnzipFile(const std::string& archivePath, const std::string& ou
                            UnzipCallback* callback) {
   std::vector<uint8_t> bytes;
   try {
-    std::ifstream in(archivePath, std::ios::binary);
+    std::ifstream in(archivePath, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("Could not find file \"" + archivePath + "\"");
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("\"" + archivePath + "\": read failed");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw std::runtime_error("\"" + archivePath + "\": read failed");
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) throw std::runtime_error("\"" + archivePath + "\": read failed");
   } catch (const std::exception& error) {
     engine::Log::Error(kUnzipError + error.what());
     return Finish(callback, false);
@@ -156,6 +175,7 @@ bool ZipWrapper::UnzipFile(std::span<const uint8_t> archiveBytes, const std::str
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     bool wroteAny = false;
+    std::vector<char> buffer(kWriteBuffer);
     for (zip_int64_t index = 0; index < count; ++index) {
       zip_stat_t stat;
       zip_stat_init(&stat);
@@ -172,12 +192,12 @@ bool ZipWrapper::UnzipFile(std::span<const uint8_t> archiveBytes, const std::str
       if (name.back() == '/') {
         std::filesystem::create_directories(target);
       } else {
-        UnpackEntry(archive.get(), static_cast<zip_uint64_t>(index), stat.size, target);
+        UnpackEntry(archive.get(), static_cast<zip_uint64_t>(index), stat.size, target, buffer);
         wroteAny = true;
         if (callback) callback->OnPostUnzip(name);
       }
     }
-    if (wroteAny) engine::AtomicFile::SyncFolderOf((out / "x").string());
+    if (wroteAny) SyncWritten(out);
   } catch (const std::exception& error) {
     engine::Log::Error(kUnzipError + error.what());
     return Finish(callback, false);

@@ -1,7 +1,8 @@
 #pragma once
 // The small zip utility of the build tools, the hot-update code and the built-in archive unpacker.
 // Unpacking streams each entry in 1,024-byte pieces to a temporary file beside its target and
-// renames it into place, so an interrupted unpack never leaves a half file under an entry's name.
+// renames it into place, so an interrupted unpack never leaves a half file under an entry's name;
+// the file system is synced once at the end, before success is reported.
 // Entry names come from outside: a leading "/" is dropped, and a name that would still leave the
 // output folder (or holds a backslash or NUL) is logged and skipped. Parent folders are created for
 // entries that come without folder entries. Any thread: it touches only files and the engine log.

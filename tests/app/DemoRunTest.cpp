@@ -13,7 +13,7 @@ namespace {
 TEST(DemoRun, RunsTheFramesAndReportsWhatItDid) {
   vostre::test::CapturedLog log;
   vostre::test::TempFolder data;
-  vostre::app::RunOptions options;
+  vostre::app::DemoOptions options;
   options.frames = 3;
   options.dataDir = data.Path();
   std::ostringstream out;

@@ -7,9 +7,11 @@
 #include "assets/AES.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/content/ContentDescription.h"
+#include "tools/content/FolderServer.h"
 #include "tools/content/Inspector.h"
 #include "tools/content/OutputFolder.h"
 #include "tools/content/SigningCommands.h"
+#include "tools/content/StopSignals.h"
 
 namespace vostre::content {
 namespace {
@@ -95,6 +97,32 @@ int Crypt(const Arguments& args, bool encrypt, std::ostream& out) {
   return ContentTool::kOk;
 }
 
+int PortNumber(const std::string& text) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) > 65535)
+    throw UsageError{"serve: --port needs a number from 0 to 65535"};
+  return std::stoi(text);
+}
+
+int Serve(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) throw UsageError{"serve: needs exactly one DIR"};
+  ServeOptions options;
+  options.folder = args.positional.front();
+  if (auto port = args.Option("port")) options.port = PortNumber(*port);
+  auto certificate = args.Option("cert");
+  auto key = args.Option("key");
+  if (certificate.has_value() != key.has_value()) throw UsageError{"serve: --cert and --key go together"};
+  if (certificate) {
+    options.certificateFile = *certificate;
+    options.keyFile = *key;
+  }
+  const StopSignals signals;  // before the server starts its threads, so that they inherit the mask
+  FolderServer server(options, err);
+  out << "serving " << options.folder << " on " << server.Url() << std::endl;
+  signals.Wait();
+  server.Stop();
+  return ContentTool::kOk;
+}
+
 }  // namespace
 
 const char* ContentTool::UsageText() {
@@ -115,6 +143,9 @@ const char* ContentTool::UsageText() {
          "  vostre-content sign --key PRIVATE_KEY_FILE --kind assembly|aot-image --name NAME IN OUT\n"
          "                     [--version N] [--host-abi ID]\n"
          "      wraps IN in a signed envelope for the hot-update runtime\n"
+         "  vostre-content serve DIR [--port P] [--cert C --key K]\n"
+         "      serves DIR (a build's cdn/ folder) on 127.0.0.1 (HTTPS with --cert and --key; port 0\n"
+         "      or none picks a free one), logs each request on stderr, stops on SIGINT or SIGTERM\n"
          "  vostre-content --help\n"
          "Salt and IV are Base64; the defaults are those the app is built with.\n"
          "Exit codes: 0 done, 1 failure, 2 usage error.\n";
@@ -133,6 +164,7 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (command == "inspect") return Inspect(Arguments::Parse(args, kCryptoOptions), out);
     if (command == "encrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), true, out);
     if (command == "decrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), false, out);
+    if (command == "serve") return Serve(Arguments::Parse(args, {"port", "cert", "key"}), out, err);
     throw UsageError{"unknown command " + command};
   } catch (const UsageError& usage) {
     err << "vostre-content: " << usage.message << "\n" << UsageText();

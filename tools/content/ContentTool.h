@@ -4,6 +4,7 @@
 //   vostre-content inspect FILE [--password P --salt S --iv V]
 //   vostre-content encrypt FILE [--password P --salt S --iv V]
 //   vostre-content decrypt FILE [--password P --salt S --iv V]
+//   vostre-content serve DIR [--port P] [--cert C --key K]   (runs until SIGINT or SIGTERM)
 // Exit codes: 0 done, 1 the work failed (message on err), 2 the command line is wrong.
 
 #include <ostream>

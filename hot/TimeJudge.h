@@ -1,0 +1,15 @@
+#pragma once
+// The hot code's clock for reports: milliseconds since the Unix epoch, UTC, from the engine clock.
+
+#include <cstdint>
+
+#include "support/hotrt/HotObject.h"
+
+namespace HotFix_Vostre {
+
+class TimeJudge : public support::hotrt::HotObject {
+ public:
+  static int64_t NowTimeStamp();
+};
+
+}  // namespace HotFix_Vostre

@@ -1,0 +1,22 @@
+#pragma once
+// Checks a loaded hot-update module against what the host calls in it by name: the loading panel
+// (created without arguments, InitLoadingPanel(bytes), GetConfigLoaderProgress() -> float), the
+// battle manager (created with a scene object) and the static time stamp (NowTimeStamp() ->
+// int64). Classes that are only created are matched without case, as creation matches them;
+// classes whose methods are looked up must match exactly. View classes are named at run time and
+// are not part of the check.
+
+#include <string>
+#include <vector>
+
+#include "support/hotrt/HotModule.h"
+
+class HotContractCheck {
+ public:
+  HotContractCheck() = delete;
+
+  // One line per missing class or member, in the order above; empty when the module offers all.
+  static std::vector<std::string> Missing(const support::hotrt::HotModule& module);
+  // Writes each missing one to the error log; true when nothing is missing.
+  static bool Report(const support::hotrt::HotModule& module);
+};
