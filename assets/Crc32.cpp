@@ -48,14 +48,20 @@ inline uint32_t LoadLittleEndian32(const unsigned char* p) {
 
 // Byte i of a step of N bytes is N - 1 - i bytes from the step's end, hence table N - 1 - i; the
 // first four bytes carry the running CRC. Fewer than four bytes leave its high part shifted down.
+// The lookups of plain data bytes do not wait for the running CRC, so they are combined apart and
+// only the four carrying ones stay on the chain from one step to the next.
 template <size_t N>
 inline uint32_t Step(uint32_t crc, const unsigned char* p) {
   static_assert(N >= 1 && N <= kSlices);
-  uint32_t next = N < 4 ? static_cast<uint32_t>(static_cast<uint64_t>(crc) >> (8 * N)) : 0u;
+  uint32_t data = 0;
   [&]<size_t... I>(std::index_sequence<I...>) {
-    ((next ^= kTables[N - 1 - I][p[I] ^ (I < 4 ? (crc >> (8 * (I & 3))) & 0xFFu : 0u)]), ...);
+    ((data ^= (I >= 4 ? kTables[N - 1 - I][p[I]] : 0u)), ...);
   }(std::make_index_sequence<N>());
-  return next;
+  const auto carrying = [&](size_t i) -> uint32_t {
+    return i < N ? kTables[N - 1 - i][p[i] ^ ((crc >> (8 * (i & 3))) & 0xFFu)] : 0u;
+  };
+  const uint32_t shifted = N < 4 ? static_cast<uint32_t>(static_cast<uint64_t>(crc) >> (8 * N)) : 0u;
+  return data ^ ((shifted ^ carrying(0)) ^ (carrying(1) ^ (carrying(2) ^ carrying(3))));
 }
 
 // The last 1 to 15 bytes in one step of their own length.
@@ -74,12 +80,14 @@ uint32_t SlicingBy16(const unsigned char* p, size_t length) {
     const uint32_t b = LoadLittleEndian32(p + 4);
     const uint32_t c = LoadLittleEndian32(p + 8);
     const uint32_t d = LoadLittleEndian32(p + 12);
-    crc = kTables[15][a & 0xFFu] ^ kTables[14][(a >> 8) & 0xFFu] ^ kTables[13][(a >> 16) & 0xFFu] ^
-          kTables[12][a >> 24] ^ kTables[11][b & 0xFFu] ^ kTables[10][(b >> 8) & 0xFFu] ^
-          kTables[9][(b >> 16) & 0xFFu] ^ kTables[8][b >> 24] ^ kTables[7][c & 0xFFu] ^
-          kTables[6][(c >> 8) & 0xFFu] ^ kTables[5][(c >> 16) & 0xFFu] ^ kTables[4][c >> 24] ^
-          kTables[3][d & 0xFFu] ^ kTables[2][(d >> 8) & 0xFFu] ^ kTables[1][(d >> 16) & 0xFFu] ^
-          kTables[0][d >> 24];
+    const uint32_t data = ((kTables[11][b & 0xFFu] ^ kTables[10][(b >> 8) & 0xFFu]) ^
+                           (kTables[9][(b >> 16) & 0xFFu] ^ kTables[8][b >> 24])) ^
+                          ((kTables[7][c & 0xFFu] ^ kTables[6][(c >> 8) & 0xFFu]) ^
+                           (kTables[5][(c >> 16) & 0xFFu] ^ kTables[4][c >> 24])) ^
+                          ((kTables[3][d & 0xFFu] ^ kTables[2][(d >> 8) & 0xFFu]) ^
+                           (kTables[1][(d >> 16) & 0xFFu] ^ kTables[0][d >> 24]));
+    crc = data ^ ((kTables[15][a & 0xFFu] ^ kTables[14][(a >> 8) & 0xFFu]) ^
+                  (kTables[13][(a >> 16) & 0xFFu] ^ kTables[12][a >> 24]));
   }
   if (length > 0) crc = TailStep(crc, p, length);
   return ~crc;

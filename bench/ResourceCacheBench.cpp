@@ -1,5 +1,6 @@
 // ResourceManager.LoadResource of an asset already cached (its task, the key, the count and the
-// typed handle) against an unordered_map lookup of the same path plus a reference increment.
+// typed handle) against an unordered_map lookup of the same path plus a reference increment, with the
+// two parts of a hit that cannot go (the path's key and its lookup) measured alone.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,26 @@ void BM_MapLookupAndIncrement(benchmark::State& state) {
   }
 }
 
+// The floor under a hit: the key of the path, and the lookup of that key alone.
+void BM_PathKeyOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(kPath.data());
+    benchmark::DoNotOptimize(Crc32::GetCrc32(kPath));
+  }
+}
+void BM_KeyLookupOnly(benchmark::State& state) {
+  std::unordered_map<uint32_t, std::shared_ptr<ResourceItem>> table;
+  const uint32_t crc = Crc32::GetCrc32(kPath);
+  table[crc] = std::make_shared<ResourceItem>();
+  uint32_t key = crc;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(key);
+    auto found = table.find(key);
+    benchmark::DoNotOptimize(found->second.get());
+  }
+}
+BENCHMARK(BM_PathKeyOnly);
+BENCHMARK(BM_KeyLookupOnly);
 BENCHMARK(BM_LoadResourceCached);
 BENCHMARK(BM_MapLookupAndIncrement);
 

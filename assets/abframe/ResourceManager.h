@@ -190,7 +190,8 @@ class ResourceManager : public Singleton<ResourceManager> {
   int32_t m_lowMemoryHandle = 0;
 };
 
-// A hit is the common case and finishes at once, so it makes no coroutine frame.
+// A hit is the common case and finishes at once: no coroutine frame, and the finished task holds
+// its handle itself, so a hit allocates nothing.
 template <class T>
 support::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string_view path) {
   if (path.empty()) return support::tasks::FromResult(engine::Ref<T>());

@@ -10,11 +10,11 @@ namespace support::tasks {
 
 template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
-  return detail::TaskAccess::Finished(detail::FinishedValue<std::decay_t<T>>(std::in_place, std::forward<T>(value)));
+  return detail::TaskAccess::Finished<std::decay_t<T>>(std::forward<T>(value));
 }
 
 inline Task<void> CompletedTask() {
-  return detail::TaskAccess::Finished(detail::FinishedValue<void>(std::in_place));
+  return detail::TaskAccess::Finished<void>();
 }
 
 }  // namespace support::tasks

@@ -83,7 +83,8 @@ class [[nodiscard]] Task {
   friend struct detail::TaskAccess;
 
   explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
-  explicit Task(detail::FinishedValue<T> finished) : finished_(std::move(finished)) {}
+  template <class... Args>
+  explicit Task(std::in_place_t, Args&&... value) : finished_(std::in_place, std::forward<Args>(value)...) {}
 
   detail::TaskState<T>& Checked() const {
     if (!state_) throw lang::NullReferenceError("the task is empty");
@@ -102,9 +103,10 @@ struct TaskAccess {
   static Task<T> Make(std::shared_ptr<TaskState<T>> state) {
     return Task<T>(std::move(state));
   }
-  template <class T>
-  static Task<T> Finished(FinishedValue<T> finished) {
-    return Task<T>(std::move(finished));
+  // A finished task made around its value in place.
+  template <class T, class... Args>
+  static Task<T> Finished(Args&&... value) {
+    return Task<T>(std::in_place, std::forward<Args>(value)...);
   }
   // The shared state; a task finished when made gets a finished one of its own. Null when empty.
   template <class T>
