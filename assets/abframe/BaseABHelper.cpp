@@ -241,7 +241,9 @@ engine::Ref<engine::AssetBundle> BaseABHelper::SaveBundleToLocal(const engine::W
                           engine::WebRequestResult::DataProcessingError, req.responseCode());
   }
   std::filesystem::create_directories(std::filesystem::path(*path).parent_path());
-  engine::AtomicFile::Write(*path, std::span(downloaded));
+  // Every later read compares the file with the MD5 table and fetches it again when it differs, so
+  // the save need not wait for the disk; the rename still keeps half files from the final name.
+  engine::AtomicFile::WriteUnsynced(*path, std::span(downloaded));
   std::optional<std::vector<uint8_t>> bytes = ReadBundleBytes(*path);
   if (!bytes || bytes->empty()) return {};
   engine::Ref<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(AsText(*bytes));

@@ -46,7 +46,7 @@ void SyncParentFolder(const std::string& path) {
   ::close(fd);
 }
 
-std::optional<Failure> WriteFile(const std::string& path, std::string_view bytes) {
+std::optional<Failure> WriteFile(const std::string& path, std::string_view bytes, bool durable) {
   if (path.empty()) return Failure{path, "open", "empty file path"};
   struct stat existing {};
   const bool hasExisting = ::stat(path.c_str(), &existing) == 0;
@@ -69,20 +69,25 @@ std::optional<Failure> WriteFile(const std::string& path, std::string_view bytes
   };
   if (hasExisting && ::fchmod(fd, existing.st_mode & 07777) != 0) return fail(temporary, "chmod");
   if (!WriteAllBytes(fd, bytes)) return fail(temporary, "write");
-  if (::fsync(fd) != 0) return fail(temporary, "fsync");
+  if (durable && ::fsync(fd) != 0) return fail(temporary, "fsync");
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return fail(temporary, "close");
   if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(path, "rename");
-  SyncParentFolder(path);
+  if (durable) SyncParentFolder(path);
   return std::nullopt;
+}
+
+void RaiseOn(const std::optional<Failure>& failure) {
+  if (failure) throw IOError("\"" + failure->path + "\": " + failure->step + ": " + failure->reason);
 }
 
 }  // namespace
 
-void AtomicFile::Write(const std::string& path, std::string_view text) {
-  if (auto failure = WriteFile(path, text))
-    throw IOError("\"" + failure->path + "\": " + failure->step + ": " + failure->reason);
+void AtomicFile::Write(const std::string& path, std::string_view text) { RaiseOn(WriteFile(path, text, true)); }
+
+void AtomicFile::WriteUnsynced(const std::string& path, std::span<const uint8_t> bytes) {
+  RaiseOn(WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false));
 }
 
 void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
@@ -135,7 +140,7 @@ size_t AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
 }
 
 std::optional<std::string> AtomicFile::TryWrite(const std::string& path, std::string_view bytes) {
-  if (auto failure = WriteFile(path, bytes)) return failure->reason;
+  if (auto failure = WriteFile(path, bytes, true)) return failure->reason;
   return std::nullopt;
 }
 

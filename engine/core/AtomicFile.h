@@ -21,7 +21,12 @@ class AtomicFile {
   static void Write(const std::string& path, std::span<const uint8_t> bytes);
   static void Write(const std::string& path, std::string_view text);
 
-  // The same without raising: nullopt on success, else the system's reason ("Not a directory").
+  // The same replacement without waiting for the disk: a crashed process still leaves the old or the
+  // new content, but a power cut may lose the new one. For files that are checked on every read and
+  // fetched again when damaged (downloaded bundles against their MD5 table).
+  static void WriteUnsynced(const std::string& path, std::span<const uint8_t> bytes);
+
+  // The same as Write without raising: nullopt on success, else the system's reason ("Not a directory").
   static std::optional<std::string> TryWrite(const std::string& path, std::string_view bytes);
 
   // Makes a rename into the folder of path durable (for writers that stream to their own

@@ -28,6 +28,16 @@ TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"config.bytes"});
 }
 
+TEST(AtomicFile, UnsyncedWriteReplacesTheSameWay) {
+  TempFolder folder;
+  const std::string file = folder.Write("bundle.ab", "old");
+  const std::vector<uint8_t> bytes{'n', 'e', 'w'};
+  AtomicFile::WriteUnsynced(file, bytes);
+  EXPECT_EQ(TempFolder::ReadBytes(file), bytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"bundle.ab"});
+  EXPECT_THROW(AtomicFile::WriteUnsynced(folder.File("missing/bundle.ab"), bytes), IOError);
+}
+
 TEST(AtomicFile, FailureRaisesAndLeavesNothingBehind) {
   TempFolder folder;
   EXPECT_THROW(AtomicFile::Write(folder.File("missing/file"), std::string_view("x")), IOError);
