@@ -99,7 +99,7 @@ void LifeCycle::HierarchyChanged(SceneObject& object, CallbackFailure onFailure)
   Errors errors(onFailure);
   for (std::size_t i = changed.base(); i < changedEnd; ++i) {
     SceneObject& current = *changedStack_[i];
-    if (!current.IsAlive()) continue;
+    if (!current.IsAlive() || current.behaviourCount_ == 0) continue;
     // The behaviours as they are now: callbacks may add or destroy components.
     StackMark<Behaviour*> behaviours(behaviourStack_);
     for (const auto& component : current.components_) {
@@ -171,6 +171,7 @@ void LifeCycle::Attach(SceneObject& object, std::shared_ptr<Component> component
   Behaviour* behaviour = component->behaviour_;
   if (behaviour) behaviour->callbacks_ = callbacks;
   object.components_.push_back(std::move(component));
+  if (behaviour) ++object.behaviourCount_;
   if (behaviour && object.activeInHierarchy_) Sync(*behaviour, CallbackFailure::Rethrow);
 }
 
@@ -223,6 +224,7 @@ void LifeCycle::DestroyObject(SceneObject& root) {
     object.activeInHierarchy_ = false;
     for (auto& component : object.components_) destroyed_.push_back(std::move(component));
     object.components_.clear();
+    object.behaviourCount_ = 0;
     object.transform_.Reset();
     object.MarkDestroyed();
     if (auto owned = objects_.Remove(object)) destroyed_.push_back(std::move(owned));
@@ -248,7 +250,9 @@ void LifeCycle::DestroyComponent(Component& component) {
   errors.Run(&component, [&] { component.DestroyCallback(); });
   ReleaseComponent(component);
   if (SceneObject* object = component.sceneObject_.Raw()) {
-    std::erase_if(object->components_, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    const auto erased =
+        std::erase_if(object->components_, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    if (erased > 0 && component.behaviour_) --object->behaviourCount_;
   }
   destroyed_.push_back(std::move(keep));
 }
