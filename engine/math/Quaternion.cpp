@@ -152,6 +152,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 Quaternion Quaternion::Inverse(Quaternion q) {
   float sqrNorm = Dot(q, q);
   if (!(sqrNorm > 0)) return q;
+  if (sqrNorm == 1.0f) return {-q.x, -q.y, -q.z, q.w};  // what the divisions give, without them
   return {-q.x / sqrNorm, -q.y / sqrNorm, -q.z / sqrNorm, q.w / sqrNorm};
 }
 

@@ -180,13 +180,23 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->LocalToWorldPoint(localPosition_) : localPosition_; }
 
+bool Transform::IsPlainOffset() const {
+  return localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0 && localRotation_.w == 1 &&
+         localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
+}
+
 Vector3 Transform::LocalToWorldPoint(Vector3 point) const {
-  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+  const Vector3 inParent =
+      IsPlainOffset() ? localPosition_ + point : localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
   return parent_ ? parent_->LocalToWorldPoint(inParent) : inParent;
 }
 
 bool Transform::TryWorldToLocalPoint(Vector3& point) const {
   if (parent_ && !parent_->TryWorldToLocalPoint(point)) return false;
+  if (IsPlainOffset()) {
+    point = point - localPosition_;
+    return true;
+  }
   return InverseStepPoint(localPosition_, localRotation_, localScale_, point);
 }
 

@@ -98,6 +98,8 @@ class Transform final : public Component {
   // Detach and attach under parent (empty: a root), following the parent's scene.
   void Move(Transform* parent);
   bool IsInSubtreeOf(const Transform* ancestor) const;
+  // No rotation and unit scale: the step to the parent is the position alone (containers, pool parents).
+  bool IsPlainOffset() const;
   // A point of this transform's space in world space, one step per ancestor (no matrices).
   Vector3 LocalToWorldPoint(Vector3 point) const;
   // A world point in this transform's space; the general inverse when a step is singular.

@@ -169,6 +169,8 @@ TEST_P(TransformChainTest, WorldPositionsAgreeWithTheMatrices) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, TransformChainTest,
     ::testing::Values(
+        ChainCase{"PlainOffsets", Quaternion::Identity(), {1, 1, 1}, Quaternion::Identity(), {1, 1, 1}},
+        ChainCase{"PlainOverTurned", Quaternion::Euler(0, 90, 0), {1, 2, 1}, Quaternion::Identity(), {1, 1, 1}},
         ChainCase{"Turned", Quaternion::Euler(30, 45, 60), {2, 2, 2}, Quaternion::AngleAxis(90, Vector3::Up()), {1, 1, 1}},
         ChainCase{"NonUniform", Quaternion::Euler(10, -70, 25), {1, 3, 0.5f}, Quaternion::Euler(80, 5, -40),
                   {0.25f, 2, 4}},
