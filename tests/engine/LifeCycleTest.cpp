@@ -78,6 +78,7 @@ TEST_F(LifeCycleTest, ActivationReachesBehavioursAddedAfterOthersWereDestroyed) 
 
   EXPECT_EQ(journal, (Journal{"Child.OnDisable", "Child.OnEnable", "Child.Awake", "Child.OnEnable"}))
       << "the one added while inactive wakes at the reactivation, after the older one enables";
+  added->actions.clear();  // the world's end disables it again, after the test's handles are gone
 }
 
 TEST_F(LifeCycleTest, StartRunsOnceBeforeTheFirstUpdateWhileEnabled) {
