@@ -156,7 +156,12 @@ void Transform::SetParent(const Ref<Transform>& parentRef, bool worldPositionSta
   SceneObject& object = owner();
   LifeCycle& lifeCycle = LifeCycle::Current();
   LifeCycle::Guard guard(lifeCycle);
-  if (worldPositionStays) {
+  if (worldPositionStays && IsPlainChain(parent_) && IsPlainChain(parent)) {
+    // Neither chain turns or scales: the world rotation and scale are the local ones and stay so.
+    const Vector3 worldPosition = position();
+    Move(parent);
+    SetPosition(worldPosition);
+  } else if (worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -183,6 +188,13 @@ Vector3 Transform::position() const { return parent_ ? parent_->LocalToWorldPoin
 bool Transform::IsPlainOffset() const {
   return localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0 && localRotation_.w == 1 &&
          localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
+}
+
+bool Transform::IsPlainChain(const Transform* top) {
+  for (; top; top = top->parent_) {
+    if (!top->IsPlainOffset()) return false;
+  }
+  return true;
 }
 
 Vector3 Transform::LocalToWorldPoint(Vector3 point) const {

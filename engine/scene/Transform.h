@@ -100,6 +100,8 @@ class Transform final : public Component {
   bool IsInSubtreeOf(const Transform* ancestor) const;
   // No rotation and unit scale: the step to the parent is the position alone (containers, pool parents).
   bool IsPlainOffset() const;
+  // True when the transform and all above it are plain offsets (also for none: the scene root).
+  static bool IsPlainChain(const Transform* top);
   // A point of this transform's space in world space, one step per ancestor (no matrices).
   Vector3 LocalToWorldPoint(Vector3 point) const;
   // A world point in this transform's space; the general inverse when a step is singular.

@@ -158,7 +158,13 @@ TEST_P(TransformChainTest, WorldPositionsAgreeWithTheMatrices) {
 
   auto moved = Make("Moved");
   moved->SetLocalPosition({7, 1, -3});
+  moved->SetLocalRotation(Quaternion::Euler(5, 10, 15));
+  moved->SetLocalScale({2, 3, 4});
   moved->SetParent(lower, true);
+  EXPECT_TRUE(moved->rotation() == Quaternion::Euler(5, 10, 15));
+  if (lower->lossyScale().y != 0) {
+    EXPECT_EQ(moved->lossyScale(), Vector3(2, 3, 4));
+  }
   EXPECT_EQ(moved->localPosition(), lower->worldToLocalMatrix().MultiplyPoint3x4({7, 1, -3}));
   EXPECT_EQ(moved->position(), lower->localToWorldMatrix().MultiplyPoint3x4(moved->localPosition()));
 
