@@ -152,6 +152,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 Quaternion Quaternion::Inverse(Quaternion q) {
   float sqrNorm = Dot(q, q);
   if (!(sqrNorm > 0)) return q;
+  if (sqrNorm == 1.0f) return {-q.x, -q.y, -q.z, q.w};  // what the divisions give, without them
   return {-q.x / sqrNorm, -q.y / sqrNorm, -q.z / sqrNorm, q.w / sqrNorm};
 }
 
@@ -210,31 +211,6 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     return;
   }
   axis = {NarrowToFloat(q.x / s), NarrowToFloat(q.y / s), NarrowToFloat(q.z / s)};
-}
-
-Quaternion operator*(Quaternion lhs, Quaternion rhs) {
-  return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
-          lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
-          lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
-          lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
-}
-
-Vector3 operator*(Quaternion rotation, Vector3 point) {
-  float x = rotation.x * 2.0f;
-  float y = rotation.y * 2.0f;
-  float z = rotation.z * 2.0f;
-  float xx = rotation.x * x;
-  float yy = rotation.y * y;
-  float zz = rotation.z * z;
-  float xy = rotation.x * y;
-  float xz = rotation.x * z;
-  float yz = rotation.y * z;
-  float wx = rotation.w * x;
-  float wy = rotation.w * y;
-  float wz = rotation.w * z;
-  return {(1.0f - (yy + zz)) * point.x + (xy - wz) * point.y + (xz + wy) * point.z,
-          (xy + wz) * point.x + (1.0f - (xx + zz)) * point.y + (yz - wx) * point.z,
-          (xz - wy) * point.x + (yz + wx) * point.y + (1.0f - (xx + yy)) * point.z};
 }
 
 bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon; }

@@ -57,9 +57,32 @@ struct Quaternion {
   void SetLookRotation(Vector3 forward, Vector3 upwards = Vector3::Up()) { *this = LookRotation(forward, upwards); }
 };
 
-// Applies rhs first, then lhs.
-Quaternion operator*(Quaternion lhs, Quaternion rhs);
-Vector3 operator*(Quaternion rotation, Vector3 point);
+// Applies rhs first, then lhs. Inline: the transform chains call these once per level.
+inline Quaternion operator*(Quaternion lhs, Quaternion rhs) {
+  return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
+          lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
+          lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
+          lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
+}
+
+inline Vector3 operator*(Quaternion rotation, Vector3 point) {
+  float x = rotation.x * 2.0f;
+  float y = rotation.y * 2.0f;
+  float z = rotation.z * 2.0f;
+  float xx = rotation.x * x;
+  float yy = rotation.y * y;
+  float zz = rotation.z * z;
+  float xy = rotation.x * y;
+  float xz = rotation.x * z;
+  float yz = rotation.y * z;
+  float wx = rotation.w * x;
+  float wy = rotation.w * y;
+  float wz = rotation.w * z;
+  return {(1.0f - (yy + zz)) * point.x + (xy - wz) * point.y + (xz + wy) * point.z,
+          (xy + wz) * point.x + (1.0f - (xx + zz)) * point.y + (yz - wx) * point.z,
+          (xz - wy) * point.x + (yz + wx) * point.y + (1.0f - (xx + yy)) * point.z};
+}
+
 // Same rotation when the dot product exceeds 1 - 1e-6 (q and -q compare unequal).
 bool operator==(Quaternion a, Quaternion b);
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }

@@ -39,6 +39,7 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Behaviour::StopAllRoutines() {
+  if (routines_.empty()) return;
   // Mark them all first, so that none resumes when another one it waits for ends.
   auto all = std::move(routines_);
   routines_.clear();

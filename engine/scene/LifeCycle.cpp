@@ -59,36 +59,57 @@ LifeCycle& LifeCycle::Current() {
   return world->lifeCycle();
 }
 
+// Drops what a pass pushed onto a scratch stack, also when a callback's exception passes through.
+template <class Item>
+class LifeCycle::StackMark {
+ public:
+  explicit StackMark(std::vector<Item>& stack) : stack_(stack), base_(stack.size()) {}
+  ~StackMark() { stack_.resize(base_); }
+  StackMark(const StackMark&) = delete;
+  StackMark& operator=(const StackMark&) = delete;
+  std::size_t base() const { return base_; }
+
+ private:
+  std::vector<Item>& stack_;
+  std::size_t base_;
+};
+
+void LifeCycle::MarkActive(SceneObject& node, bool active) {
+  node.activeInHierarchy_ = active;
+  changedStack_.push_back(&node);
+  for (Transform* child : node.transform_.Raw()->children_) {
+    SceneObject& childObject = *child->sceneObject().Raw();
+    if (childObject.activeSelf_ && childObject.activeInHierarchy_ != active) MarkActive(childObject, active);
+  }
+}
+
 void LifeCycle::HierarchyChanged(SceneObject& object, CallbackFailure onFailure) {
   const bool active = object.ShouldBeActiveInHierarchy();
   if (active == object.activeInHierarchy_) return;
+  // The guard also keeps every object and component destroyed by a callback in memory until the
+  // outermost call returns, so the raw pointers on the scratch stacks stay valid for the whole pass.
   Guard guard(*this);
 
   // The flags of the whole subtree change first, so that callbacks see a consistent hierarchy.
-  std::vector<Ref<SceneObject>> changed;
-  auto mark = [&changed, active](auto& self, SceneObject& node) -> void {
-    node.activeInHierarchy_ = active;
-    changed.emplace_back(&node);
-    for (Transform* child : node.transform_.Raw()->children_) {
-      SceneObject& childObject = *child->sceneObject().Raw();
-      if (childObject.activeSelf_ && childObject.activeInHierarchy_ != active) self(self, childObject);
-    }
-  };
-  mark(mark, object);
+  // Nested passes (started by callbacks) push above this pass's entries and drop them again.
+  StackMark<SceneObject*> changed(changedStack_);
+  MarkActive(object, active);
+  const std::size_t changedEnd = changedStack_.size();
 
   Errors errors(onFailure);
-  for (const auto& node : changed) {
-    SceneObject& current = *node.Raw();
-    if (!current.IsAlive()) continue;
-    // A copy: callbacks may add or destroy components.
-    const auto components = current.components_;
-    for (const auto& component : components) {
-      if (component->behaviour_) Sync(*component->behaviour_, errors);
+  for (std::size_t i = changed.base(); i < changedEnd; ++i) {
+    SceneObject& current = *changedStack_[i];
+    if (!current.IsAlive() || current.behaviourCount_ == 0) continue;
+    // The behaviours as they are now: callbacks may add or destroy components.
+    StackMark<Behaviour*> behaviours(behaviourStack_);
+    for (const auto& component : current.components_) {
+      if (component->behaviour_) behaviourStack_.push_back(component->behaviour_);
     }
+    const std::size_t behavioursEnd = behaviourStack_.size();
+    if (behavioursEnd == behaviours.base()) continue;
+    for (std::size_t b = behaviours.base(); b < behavioursEnd; ++b) Sync(*behaviourStack_[b], errors);
     if (!current.activeInHierarchy_) {
-      for (const auto& component : components) {
-        if (component->behaviour_) component->behaviour_->StopAllRoutines();
-      }
+      for (std::size_t b = behaviours.base(); b < behavioursEnd; ++b) behaviourStack_[b]->StopAllRoutines();
     }
   }
   errors.RaiseFirst();
@@ -150,6 +171,7 @@ void LifeCycle::Attach(SceneObject& object, std::shared_ptr<Component> component
   Behaviour* behaviour = component->behaviour_;
   if (behaviour) behaviour->callbacks_ = callbacks;
   object.components_.push_back(std::move(component));
+  if (behaviour) ++object.behaviourCount_;
   if (behaviour && object.activeInHierarchy_) Sync(*behaviour, CallbackFailure::Rethrow);
 }
 
@@ -202,6 +224,7 @@ void LifeCycle::DestroyObject(SceneObject& root) {
     object.activeInHierarchy_ = false;
     for (auto& component : object.components_) destroyed_.push_back(std::move(component));
     object.components_.clear();
+    object.behaviourCount_ = 0;
     object.transform_.Reset();
     object.MarkDestroyed();
     if (auto owned = objects_.Remove(object)) destroyed_.push_back(std::move(owned));
@@ -227,7 +250,9 @@ void LifeCycle::DestroyComponent(Component& component) {
   errors.Run(&component, [&] { component.DestroyCallback(); });
   ReleaseComponent(component);
   if (SceneObject* object = component.sceneObject_.Raw()) {
-    std::erase_if(object->components_, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    const auto erased =
+        std::erase_if(object->components_, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    if (erased > 0 && component.behaviour_) --object->behaviourCount_;
   }
   destroyed_.push_back(std::move(keep));
 }

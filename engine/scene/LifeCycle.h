@@ -68,6 +68,11 @@ class LifeCycle {
 
  private:
   class Errors;
+  template <class Item>
+  class StackMark;
+
+  // Sets the flag on the node and the subtree that follows it, recording them parents first.
+  void MarkActive(SceneObject& node, bool active);
 
   void Sync(Behaviour& behaviour, Errors& errors);
   // Joins the start queue, or the per-frame lists once started.
@@ -86,6 +91,9 @@ class LifeCycle {
   std::vector<Ref<Object>> pendingDestroys_;
   std::vector<Ref<Object>> destroyBatch_;
   std::vector<std::shared_ptr<Object>> destroyed_;
+  // Scratch stacks of the hierarchy passes, kept between calls so that a pass allocates nothing.
+  std::vector<SceneObject*> changedStack_;
+  std::vector<Behaviour*> behaviourStack_;
   int depth_ = 0;
 };
 

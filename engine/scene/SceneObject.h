@@ -96,6 +96,8 @@ class SceneObject final : public Object {
   int32_t registryIndex_ = -1;
   Ref<Transform> transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  // How many of the components are behaviours: a hierarchy pass skips objects with none.
+  int32_t behaviourCount_ = 0;
   std::shared_ptr<Scene> scene_;
 };
 

@@ -95,6 +95,18 @@ class Transform final : public Component {
   SceneObject& owner() const;
   void Detach();
   void Attach(Transform* parent);
+  // Detach and attach under parent (empty: a root), following the parent's scene.
+  void Move(Transform* parent);
+  bool IsInSubtreeOf(const Transform* ancestor) const;
+  // No rotation and unit scale: the step to the parent is the position alone (containers, pool parents).
+  bool IsPlainOffset() const;
+  // True when the transform and all above it are plain offsets (also for none: the scene root).
+  static bool IsPlainChain(const Transform* top);
+  // A point of this transform's space in world space, one step per ancestor (no matrices).
+  Vector3 LocalToWorldPoint(Vector3 point) const;
+  // A world point in this transform's space; the general inverse when a step is singular.
+  Vector3 WorldToLocalPoint(Vector3 point) const;
+  bool TryWorldToLocalPoint(Vector3& point) const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

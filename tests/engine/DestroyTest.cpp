@@ -100,7 +100,7 @@ TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObject) {
   EXPECT_FALSE(first);
   EXPECT_TRUE(object);
   EXPECT_TRUE(object->GetComponent<RecordingBehaviour>() == second);
-  EXPECT_EQ(object->componentCount(), 2);  // the transform and the second
+  EXPECT_EQ(object->componentCount(), 2);  // transform and the first  // the transform and the second
 
   Object::Destroy(object->transform());
   t.Step();
@@ -165,3 +165,46 @@ TEST(WorldEndTest, DestroysEveryObjectWithItsCallbacks) {
 }
 
 }  // namespace
+
+// The test holds no handle to what the callbacks destroy, so only the engine keeps that memory
+// while the rest of the subtree is still being walked.
+TEST_F(DestroyTest, DisableCallbackMayDestroyLaterNodesAndDeactivateOthersMidPass) {
+  auto root = SceneObject::Create("Root");
+  root->AddComponent<RecordingBehaviour>(&journal);
+  auto first = Child("A", root);
+  auto firstBehaviour = first->AddComponent<RecordingBehaviour>(&journal);
+  {
+    auto doomed = Child("B", root);
+    doomed->AddComponent<RecordingBehaviour>(&journal);
+    doomed->AddComponent<RecordingBehaviour>(&journal);
+    Child("B1", doomed)->AddComponent<RecordingBehaviour>(&journal);
+  }
+  auto other = SceneObject::Create("Other");
+  other->AddComponent<RecordingBehaviour>(&journal);
+  firstBehaviour->actions["OnDisable"] = [&] {
+    Object::DestroyImmediate(root->transform()->Find("B")->sceneObject());
+    other->SetActive(false);
+  };
+  journal.clear();
+
+  root->SetActive(false);
+
+  EXPECT_EQ(journal, (Journal{"Root.OnDisable", "A.OnDisable", "B.OnDisable", "B.OnDisable", "B1.OnDisable",
+                              "B.OnDestroy", "B.OnDestroy", "B1.OnDestroy", "Other.OnDisable"}));
+  EXPECT_EQ(root->transform()->childCount(), 1);
+  EXPECT_FALSE(first->activeInHierarchy());
+  EXPECT_FALSE(other->activeInHierarchy());
+}
+
+TEST_F(DestroyTest, EnableCallbackMayDestroyALaterComponentOfTheSameObject) {
+  auto object = SceneObject::Create("A");
+  object->SetActive(false);
+  auto first = object->AddComponent<RecordingBehaviour>(&journal);
+  object->AddComponent<RecordingBehaviour>(&journal);
+  first->actions["OnEnable"] = [&] { Object::DestroyImmediate(object->GetComponents<RecordingBehaviour>().back()); };
+
+  object->SetActive(true);
+
+  EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "A.OnDestroy"}));  // the second never wakes
+  EXPECT_EQ(object->componentCount(), 2);  // transform and the first
+}

@@ -63,6 +63,24 @@ TEST_F(LifeCycleTest, WakeOnInactiveObjectWaitsForFirstActivation) {
   EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnEnable"})) << "a second activation does not wake again";
 }
 
+// Objects whose behaviours come and go (a plain one in between) still get every activation change.
+TEST_F(LifeCycleTest, ActivationReachesBehavioursAddedAfterOthersWereDestroyed) {
+  auto root = SceneObject::Create("Root");
+  auto child = SceneObject::Create("Child");
+  child->transform()->SetParent(root->transform());
+  engine::Object::DestroyImmediate(child->AddComponent<RecordingBehaviour>(&journal));
+  auto added = child->AddComponent<RecordingBehaviour>(&journal);
+  added->actions["OnDisable"] = [&] { child->AddComponent<RecordingBehaviour>(&journal); };
+  journal.clear();
+
+  root->SetActive(false);
+  root->SetActive(true);
+
+  EXPECT_EQ(journal, (Journal{"Child.OnDisable", "Child.OnEnable", "Child.Awake", "Child.OnEnable"}))
+      << "the one added while inactive wakes at the reactivation, after the older one enables";
+  added->actions.clear();  // the world's end disables it again, after the test's handles are gone
+}
+
 TEST_F(LifeCycleTest, StartRunsOnceBeforeTheFirstUpdateWhileEnabled) {
   auto object = SceneObject::Create("A");
   auto behaviour = object->AddComponent<RecordingBehaviour>(&journal);

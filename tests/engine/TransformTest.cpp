@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
@@ -129,5 +131,57 @@ TEST_F(TransformTest, DirectionSettersKeepTheRotationForAZeroVector) {
   turned->LookAt(Vector3(0, 0, -5));
   EXPECT_EQ(turned->forward(), Vector3::Back());
 }
+
+// Moving between parents and setting world positions must agree with the matrices, whatever the
+// chain holds: non-uniform scales, a rotation off unit length, a zero scale (no inverse exists).
+struct ChainCase {
+  const char* name;
+  Quaternion upperRotation;
+  Vector3 upperScale;
+  Quaternion lowerRotation;
+  Vector3 lowerScale;
+};
+
+class TransformChainTest : public TransformTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(TransformChainTest, WorldPositionsAgreeWithTheMatrices) {
+  const ChainCase& chain = GetParam();
+  auto upper = Make("Upper");
+  upper->SetLocalPosition({3, -2, 5});
+  upper->SetLocalRotation(chain.upperRotation);
+  upper->SetLocalScale(chain.upperScale);
+  auto lower = Make("Lower");
+  lower->SetParent(upper, false);
+  lower->SetLocalPosition({-1, 4, 2});
+  lower->SetLocalRotation(chain.lowerRotation);
+  lower->SetLocalScale(chain.lowerScale);
+
+  auto moved = Make("Moved");
+  moved->SetLocalPosition({7, 1, -3});
+  moved->SetLocalRotation(Quaternion::Euler(5, 10, 15));
+  moved->SetLocalScale({2, 3, 4});
+  moved->SetParent(lower, true);
+  EXPECT_TRUE(moved->rotation() == Quaternion::Euler(5, 10, 15));
+  if (lower->lossyScale().y != 0) {
+    EXPECT_EQ(moved->lossyScale(), Vector3(2, 3, 4));
+  }
+  EXPECT_EQ(moved->localPosition(), lower->worldToLocalMatrix().MultiplyPoint3x4({7, 1, -3}));
+  EXPECT_EQ(moved->position(), lower->localToWorldMatrix().MultiplyPoint3x4(moved->localPosition()));
+
+  moved->SetPosition({-6, 2, 9});
+  EXPECT_EQ(moved->localPosition(), lower->worldToLocalMatrix().MultiplyPoint3x4({-6, 2, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, TransformChainTest,
+    ::testing::Values(
+        ChainCase{"PlainOffsets", Quaternion::Identity(), {1, 1, 1}, Quaternion::Identity(), {1, 1, 1}},
+        ChainCase{"PlainOverTurned", Quaternion::Euler(0, 90, 0), {1, 2, 1}, Quaternion::Identity(), {1, 1, 1}},
+        ChainCase{"Turned", Quaternion::Euler(30, 45, 60), {2, 2, 2}, Quaternion::AngleAxis(90, Vector3::Up()), {1, 1, 1}},
+        ChainCase{"NonUniform", Quaternion::Euler(10, -70, 25), {1, 3, 0.5f}, Quaternion::Euler(80, 5, -40),
+                  {0.25f, 2, 4}},
+        ChainCase{"OffUnitLength", Quaternion(0.3f, 0.4f, 0.1f, 1.1f), {1, 1, 1}, Quaternion::Identity(), {2, 1, 1}},
+        ChainCase{"ZeroScale", Quaternion::Identity(), {1, 0, 1}, Quaternion::Euler(0, 90, 0), {1, 1, 1}}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
