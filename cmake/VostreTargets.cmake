@@ -1,6 +1,11 @@
 # Shared helpers for the folder CMake files.
 
 set(VOSTRE_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 at -O3 reports overlapping copies inside std::string concatenations that cannot overlap;
+# the warning stays on, it only no longer fails an optimised build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VOSTRE_WARNINGS -Wno-error=restrict)
+endif()
 # Calls inside libvostre bind directly instead of through the PLT.
 add_compile_options(-fno-semantic-interposition)
 set(VOSTRE_OBJECT_LIBRARIES "" CACHE INTERNAL "object libraries combined into libvostre")

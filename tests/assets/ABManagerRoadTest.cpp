@@ -116,12 +116,14 @@ TEST_P(ABManagerStartUpTest, FetchesTheUpdateInformationTwiceThenTheTables) {
   Manager().LoadAssetBundleConfig([&] { ready = true; });
   Manager().GetCDNUpdateInfo([&](std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo> got) { info = std::move(got); });
   ASSERT_TRUE(vostre::test::StepUntilWithin(world, [&] { return ready && info.has_value(); }));
+  // Both fetches of the update information start in the first frame; the tables follow the first
+  // one to arrive, possibly before the second has been answered.
   const std::vector<std::string> requested = Requested();
   ASSERT_EQ(requested.size(), 4u);
   EXPECT_EQ(requested[0], CdnPath("CDNABUpdateInfo.json?7"));
-  EXPECT_EQ(requested[1], CdnPath("CDNABUpdateInfo.json?7"));
-  EXPECT_EQ(std::set<std::string>(requested.begin() + 2, requested.end()),
-            (std::set<std::string>{CdnPath("AssetbundleConfig.bytes?7"), CdnPath("ABMD5.bytes?7")}));
+  EXPECT_EQ(std::multiset<std::string>(requested.begin(), requested.end()),
+            (std::multiset<std::string>{CdnPath("CDNABUpdateInfo.json?7"), CdnPath("CDNABUpdateInfo.json?7"),
+                                        CdnPath("AssetbundleConfig.bytes?7"), CdnPath("ABMD5.bytes?7")}));
   EXPECT_TRUE(info->UseCDN);
 }
 
