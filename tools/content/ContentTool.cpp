@@ -1,10 +1,10 @@
 #include "tools/content/ContentTool.h"
 
 #include <exception>
-#include <map>
 #include <optional>
 
 #include "assets/AES.h"
+#include "tools/content/CommandArguments.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/content/ContentDescription.h"
 #include "tools/content/FolderServer.h"
@@ -18,49 +18,9 @@ namespace {
 
 using BrimelFrame::ABFrame::AssetCryptoSettings;
 
-struct UsageError {
-  std::string message;
-};
-
-// The command, its positional arguments and its --name value options.
-struct Arguments {
-  std::string command;
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-
-  static Arguments Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
-    Arguments parsed;
-    parsed.command = args.front();
-    for (size_t i = 1; i < args.size(); ++i) {
-      const std::string& arg = args[i];
-      if (arg.rfind("--", 0) != 0) {
-        parsed.positional.push_back(arg);
-        continue;
-      }
-      const std::string name = arg.substr(2);
-      if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-        throw UsageError{parsed.command + ": unknown option " + arg};
-      }
-      if (i + 1 >= args.size()) throw UsageError{parsed.command + ": " + arg + " needs a value"};
-      if (!parsed.options.emplace(name, args[++i]).second) throw UsageError{parsed.command + ": " + arg + " given twice"};
-    }
-    return parsed;
-  }
-
-  std::optional<std::string> Option(const std::string& name) const {
-    auto it = options.find(name);
-    return it == options.end() ? std::nullopt : std::optional(it->second);
-  }
-
-  const std::string& OnlyFile() const {
-    if (positional.size() != 1) throw UsageError{command + ": needs exactly one FILE"};
-    return positional.front();
-  }
-};
-
 const std::vector<std::string> kCryptoOptions = {"password", "salt", "iv"};
 
-AssetCryptoSettings CryptoSettings(const Arguments& args) {
+AssetCryptoSettings CryptoSettings(const CommandArguments& args) {
   AssetCryptoSettings settings;
   if (auto password = args.Option("password")) settings.CommonKey = *password;
   if (auto salt = args.Option("salt")) settings.Salt = *salt;
@@ -68,7 +28,7 @@ AssetCryptoSettings CryptoSettings(const Arguments& args) {
   return settings;
 }
 
-int Build(const Arguments& args, std::ostream& out) {
+int Build(const CommandArguments& args, std::ostream& out) {
   if (args.positional.size() != 1) throw UsageError{"build: needs exactly one DESCRIPTION"};
   auto folder = args.Option("out");
   if (!folder || folder->empty()) throw UsageError{"build: needs --out DIR"};
@@ -79,12 +39,12 @@ int Build(const Arguments& args, std::ostream& out) {
   return ContentTool::kOk;
 }
 
-int Inspect(const Arguments& args, std::ostream& out) {
+int Inspect(const CommandArguments& args, std::ostream& out) {
   out << Inspector::InspectFile(args.OnlyFile(), CryptoSettings(args)).dump(2) << "\n";
   return ContentTool::kOk;
 }
 
-int Crypt(const Arguments& args, bool encrypt, std::ostream& out) {
+int Crypt(const CommandArguments& args, bool encrypt, std::ostream& out) {
   const std::string& file = args.OnlyFile();
   const AssetCryptoSettings settings = CryptoSettings(args);
   AES::UseSettings(settings);
@@ -103,7 +63,7 @@ int PortNumber(const std::string& text) {
   return std::stoi(text);
 }
 
-int Serve(const Arguments& args, std::ostream& out, std::ostream& err) {
+int Serve(const CommandArguments& args, std::ostream& out, std::ostream& err) {
   if (args.positional.size() != 1) throw UsageError{"serve: needs exactly one DIR"};
   ServeOptions options;
   options.folder = args.positional.front();
@@ -160,11 +120,11 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
       return kOk;
     }
     if (SigningCommands::Handles(command)) return SigningCommands::Run(args, out, err);
-    if (command == "build") return Build(Arguments::Parse(args, {"out"}), out);
-    if (command == "inspect") return Inspect(Arguments::Parse(args, kCryptoOptions), out);
-    if (command == "encrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), true, out);
-    if (command == "decrypt") return Crypt(Arguments::Parse(args, kCryptoOptions), false, out);
-    if (command == "serve") return Serve(Arguments::Parse(args, {"port", "cert", "key"}), out, err);
+    if (command == "build") return Build(CommandArguments::Parse(args, {"out"}), out);
+    if (command == "inspect") return Inspect(CommandArguments::Parse(args, kCryptoOptions), out);
+    if (command == "encrypt") return Crypt(CommandArguments::Parse(args, kCryptoOptions), true, out);
+    if (command == "decrypt") return Crypt(CommandArguments::Parse(args, kCryptoOptions), false, out);
+    if (command == "serve") return Serve(CommandArguments::Parse(args, {"port", "cert", "key"}), out, err);
     throw UsageError{"unknown command " + command};
   } catch (const UsageError& usage) {
     err << "vostre-content: " << usage.message << "\n" << UsageText();

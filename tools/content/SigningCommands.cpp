@@ -1,10 +1,8 @@
 #include "tools/content/SigningCommands.h"
 
-#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FileBytes.h"
@@ -16,6 +14,7 @@
 #include "support/hotrt/HostAbi.h"
 #include "support/hotrt/HotUpdateTrustAsset.h"
 #include "support/lang/Exceptions.h"
+#include "tools/content/CommandArguments.h"
 #include "tools/content/ContentTool.h"
 #include "tools/content/PrivateKeyFile.h"
 
@@ -24,34 +23,9 @@ namespace {
 
 using support::hotrt::EnvelopeFormat;
 
-struct UsageError {
-  std::string message;
-};
-
 struct Failure {
   std::string message;
 };
-
-struct Parsed {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-};
-
-Parsed Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
-  Parsed parsed;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      parsed.positional.push_back(arg);
-      continue;
-    }
-    const std::string name = arg.substr(2);
-    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) throw UsageError{args[0] + ": unknown option " + arg};
-    if (i + 1 >= args.size()) throw UsageError{args[0] + ": " + arg + " needs a value"};
-    if (!parsed.options.emplace(name, args[++i]).second) throw UsageError{args[0] + ": " + arg + " given twice"};
-  }
-  return parsed;
-}
 
 std::string ReadFile(const std::string& path, uint64_t limit) {
   std::string error;
@@ -70,7 +44,7 @@ std::string TrustAsset(const support::hotrt::Ed25519PublicKey& key) {
 }
 
 int Keygen(const std::vector<std::string>& args, std::ostream& out) {
-  Parsed parsed = Parse(args, {"trust"});
+  CommandArguments parsed = CommandArguments::Parse(args, {"trust"});
   if (parsed.positional.size() != 2) throw UsageError{"keygen: needs OUT_PRIVATE and OUT_PUBLIC"};
   // A signing key is not replaced by accident: modules signed with it would stop loading.
   std::error_code ignored;
@@ -88,7 +62,7 @@ int Keygen(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Sign(const std::vector<std::string>& args, std::ostream& out) {
-  Parsed parsed = Parse(args, {"key", "kind", "name", "version", "host-abi"});
+  CommandArguments parsed = CommandArguments::Parse(args, {"key", "kind", "name", "version", "host-abi"});
   if (parsed.positional.size() != 2) throw UsageError{"sign: needs IN and OUT"};
   for (const char* required : {"key", "kind", "name"}) {
     if (!parsed.options.count(required)) throw UsageError{std::string("sign: needs --") + required};
