@@ -5,7 +5,7 @@
 #include "app/DemoTicker.h"
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/ObjectFinds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

@@ -7,17 +7,17 @@
 #include <ostream>
 #include <string>
 
-#include "app/StartupRoad.h"
+#include "startup/StartupRoad.h"
 #include "assets/AssetLoadModel.h"
 #include "assets/VersionInfoSource.h"
 #include "engine/app/Application.h"
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "framework/MyDebuger.h"
-#include "support/hotrt/CurrentHotRuntime.h"
-#include "support/tasks/FrameWait.h"
+#include "runtime/hotrt/CurrentHotRuntime.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace vostre::app {
 namespace {
@@ -81,10 +81,10 @@ class ProgressView {
   int lastQuarter_ = 0;
 };
 
-support::tasks::Task<void> Show(const StartupRoad& road, ProgressView& view) {
+engine::tasks::Task<void> Show(const StartupRoad& road, ProgressView& view) {
   while (!road.Done() && !road.Stopped()) {
     view.Frame(road);
-    co_await support::tasks::NextFrame();
+    co_await engine::tasks::NextFrame();
   }
   view.Frame(road);
 }
@@ -123,7 +123,7 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   if (!options.cdnUrl.empty()) platform->CDNUrl = options.cdnUrl.ends_with('/') ? options.cdnUrl : options.cdnUrl + "/";
 
   // Made now that the built-in resources, and so the trust settings, are in place.
-  support::hotrt::CurrentHotRuntime::Install(support::hotrt::CurrentHotRuntime::MakeNative());
+  runtime::hotrt::CurrentHotRuntime::Install(runtime::hotrt::CurrentHotRuntime::MakeNative());
 
   ProgressView view(out, terminal);
   StartupRoad road([&](Stage stage, const std::string& detail) {

@@ -14,7 +14,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
 #include "support/lang/Exceptions.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -34,7 +34,7 @@ struct ABUnZipHandler::State {
 namespace {
 
 // The task keeps the state, not the handler, so a handler dropped mid-unpack leaves no dangling frame.
-support::tasks::Task<void> Unpack(std::shared_ptr<ABUnZipHandler::State> state, std::string unPackPath,
+engine::tasks::Task<void> Unpack(std::shared_ptr<ABUnZipHandler::State> state, std::string unPackPath,
                                   std::string archivePath, int32_t bundleCode) {
   if (std::filesystem::is_directory(unPackPath)) {
     state->needUnpack = engine::PlayerPrefs::GetInt(ABUnZipHandler::LocalPatchVersionKey, 0) != bundleCode;
@@ -55,7 +55,7 @@ support::tasks::Task<void> Unpack(std::shared_ptr<ABUnZipHandler::State> state, 
     }
     if (!failure.empty()) {
       engine::Log::Error("OnUnLoadFinish " + failure + " url " + address);
-      co_await support::tasks::Delay(ABUnZipHandler::kRetrySeconds);
+      co_await engine::tasks::Delay(ABUnZipHandler::kRetrySeconds);
       continue;
     }
 
@@ -70,14 +70,14 @@ support::tasks::Task<void> Unpack(std::shared_ptr<ABUnZipHandler::State> state, 
       ZipWrapper::UnzipFile(std::span<const uint8_t>(*bytes), out, "", callback.get());
     });
     // A frame loop, not WaitUntil: g++ 12 destroys a capturing temporary of a co_await twice.
-    while (!callback->finished()) co_await support::tasks::NextFrame();
+    while (!callback->finished()) co_await engine::tasks::NextFrame();
     state->Join();
     if (callback->mLoadOver()) {
       engine::PlayerPrefs::SetInt(ABUnZipHandler::LocalPatchVersionKey, bundleCode);
       engine::PlayerPrefs::Save();
       co_return;
     }
-    co_await support::tasks::Delay(ABUnZipHandler::kRetrySeconds);
+    co_await engine::tasks::Delay(ABUnZipHandler::kRetrySeconds);
   }
 }
 
@@ -87,7 +87,7 @@ ABUnZipHandler::ABUnZipHandler() : state_(std::make_shared<State>()) {}
 
 ABUnZipHandler::~ABUnZipHandler() = default;
 
-support::tasks::Task<void> ABUnZipHandler::UnPackToPersistent() {
+engine::tasks::Task<void> ABUnZipHandler::UnPackToPersistent() {
   engine::Ref<VersionInfo> versionInfo = VersionInfoSource::MVersionInfo();
   if (!versionInfo) throw support::lang::NullReferenceError("the version settings are missing");
   const std::string archive = engine::Application::StreamingAssetsPath() + "/" + versionInfo->ABZipFloderName + ".zip";

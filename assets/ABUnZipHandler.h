@@ -10,7 +10,7 @@
 #include <string>
 
 #include "assets/UnZipFileCallBack.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -26,7 +26,7 @@ class ABUnZipHandler {
   ABUnZipHandler& operator=(const ABUnZipHandler&) = delete;
 
   // Raises NullReferenceError without version settings.
-  support::tasks::Task<void> UnPackToPersistent();
+  engine::tasks::Task<void> UnPackToPersistent();
   bool MUnzipOver() const;
   // Reads the archive file in the calling thread and unpacks it into the persistent-data folder
   // with the handler's callback; a failed read logs "Error reading the file: " + the reason.

@@ -25,7 +25,7 @@ int32_t UtcMinute() {
   return static_cast<int32_t>(std::chrono::floor<std::chrono::minutes>(sinceEpoch).count() % 60);
 }
 
-support::tasks::Task<void> Fetch(std::shared_ptr<DownLoadAssetBundle::State> state, std::string url,
+engine::tasks::Task<void> Fetch(std::shared_ptr<DownLoadAssetBundle::State> state, std::string url,
                                  std::string saveFilePath, bool useTimeSnamp, std::function<void()> callback) {
   state->mDownLoadeProgress = 0;
   MyDebuger::LogTime("DownLoadAssetBundle " + url);
@@ -49,7 +49,7 @@ DownLoadAssetBundle::~DownLoadAssetBundle() = default;
 
 bool DownLoadAssetBundle::StartDownLoad() const { return state_ && state_->startDownLoad; }
 
-support::tasks::Task<void> DownLoadAssetBundle::DownLoad(bool useTimeSnamp, std::function<void()> callback) {
+engine::tasks::Task<void> DownLoadAssetBundle::DownLoad(bool useTimeSnamp, std::function<void()> callback) {
   if (!SafeFileName()) throw support::lang::ArgumentError("no file name to save in the address " + Url());
   if (!state_) state_ = std::make_shared<State>();
   return Fetch(state_, Url(), SaveFilePath(), useTimeSnamp, std::move(callback));

@@ -20,7 +20,7 @@ class DownLoadAssetBundle : public DownLoadItem {
   // Fails with engine::WebRequestError when the request fails (nothing is written then), with
   // ArgumentError when the address ends in no usable file name, and with engine::IOError when the
   // file cannot be written.
-  support::tasks::Task<void> DownLoad(bool useTimeSnamp, std::function<void()> callback = {}) override;
+  engine::tasks::Task<void> DownLoad(bool useTimeSnamp, std::function<void()> callback = {}) override;
   float GetProgress() override;
   int64_t GetCurLength() override;
   int64_t GetLength() override { return 0; }

@@ -21,6 +21,6 @@ bool DownLoadItem::SafeFileName() const {
   return !name.empty() && name != "." && name != ".." && engine::IsSafeEntryName(name);
 }
 
-support::tasks::Task<void> DownLoadItem::DownLoad(bool, std::function<void()>) { co_return; }
+engine::tasks::Task<void> DownLoadItem::DownLoad(bool, std::function<void()>) { co_return; }
 
 }  // namespace BrimelFrame::ABFrame

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -30,7 +30,7 @@ class DownLoadItem {
   virtual bool StartDownLoad() const { return false; }
 
   // The base finishes at once and does nothing.
-  virtual support::tasks::Task<void> DownLoad(bool useTimeSnamp, std::function<void()> callback = {});
+  virtual engine::tasks::Task<void> DownLoad(bool useTimeSnamp, std::function<void()> callback = {});
   virtual float GetProgress() = 0;
   virtual int64_t GetCurLength() = 0;
   virtual int64_t GetLength() = 0;

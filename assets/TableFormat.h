@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "assets/TableXml.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
-#include "support/nrbf/tables/TableNames.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
+#include "assets/tables/TableNames.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -21,23 +21,23 @@ template <class T>
 struct TableFormat;
 
 template <>
-struct TableFormat<support::nrbf::tables::AssetBundleConfig> {
-  using Record = support::nrbf::tables::AssetBundleConfig;
-  static constexpr std::string_view kTypeName = support::nrbf::tables::kAssetBundleConfigClass;
-  static std::vector<uint8_t> Binary(const Record& record) { return support::nrbf::tables::WriteAssetBundleConfig(record); }
+struct TableFormat<assets::tables::AssetBundleConfig> {
+  using Record = assets::tables::AssetBundleConfig;
+  static constexpr std::string_view kTypeName = assets::tables::kAssetBundleConfigClass;
+  static std::vector<uint8_t> Binary(const Record& record) { return assets::tables::WriteAssetBundleConfig(record); }
   static std::optional<Record> FromBinary(std::span<const uint8_t> bytes) {
-    return support::nrbf::tables::ReadAssetBundleConfig(bytes);
+    return assets::tables::ReadAssetBundleConfig(bytes);
   }
   static std::string Xml(const Record& record) { return TableXml::Write(record); }
   static Record FromXml(std::string_view text) { return TableXml::ReadAssetBundleConfig(text); }
 };
 
 template <>
-struct TableFormat<support::nrbf::tables::ABMD5> {
-  using Record = support::nrbf::tables::ABMD5;
-  static constexpr std::string_view kTypeName = support::nrbf::tables::kABMD5Class;
-  static std::vector<uint8_t> Binary(const Record& record) { return support::nrbf::tables::WriteABMD5(record); }
-  static std::optional<Record> FromBinary(std::span<const uint8_t> bytes) { return support::nrbf::tables::ReadABMD5(bytes); }
+struct TableFormat<assets::tables::ABMD5> {
+  using Record = assets::tables::ABMD5;
+  static constexpr std::string_view kTypeName = assets::tables::kABMD5Class;
+  static std::vector<uint8_t> Binary(const Record& record) { return assets::tables::WriteABMD5(record); }
+  static std::optional<Record> FromBinary(std::span<const uint8_t> bytes) { return assets::tables::ReadABMD5(bytes); }
   static std::string Xml(const Record& record) { return TableXml::Write(record); }
   static Record FromXml(std::string_view text) { return TableXml::ReadABMD5(text); }
 };

@@ -15,10 +15,10 @@ namespace BrimelFrame::ABFrame {
 namespace {
 
 using support::lang::FormatError;
-using support::nrbf::tables::ABBase;
-using support::nrbf::tables::ABMD5;
-using support::nrbf::tables::ABMD5Base;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABBase;
+using assets::tables::ABMD5;
+using assets::tables::ABMD5Base;
+using assets::tables::AssetBundleConfig;
 
 constexpr const char* kCatalogueRoot = "AssetBundleConfig";
 constexpr const char* kEntryElement = "ABList";

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -28,13 +28,13 @@ class TableXml {
 
   // UTF-8 text with an XML declaration, indented by two blanks. Raises support::lang::FormatError
   // for a text that XML cannot hold (invalid UTF-8, control characters).
-  static std::string Write(const support::nrbf::tables::AssetBundleConfig& config);
-  static std::string Write(const support::nrbf::tables::ABMD5& table);
+  static std::string Write(const assets::tables::AssetBundleConfig& config);
+  static std::string Write(const assets::tables::ABMD5& table);
 
   // Raise support::lang::FormatError for text that is not XML, another root element or a malformed
   // attribute value; missing attributes keep their defaults.
-  static support::nrbf::tables::AssetBundleConfig ReadAssetBundleConfig(std::string_view text);
-  static support::nrbf::tables::ABMD5 ReadABMD5(std::string_view text);
+  static assets::tables::AssetBundleConfig ReadAssetBundleConfig(std::string_view text);
+  static assets::tables::ABMD5 ReadABMD5(std::string_view text);
 };
 
 }  // namespace BrimelFrame::ABFrame

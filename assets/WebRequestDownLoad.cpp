@@ -3,8 +3,8 @@
 #include "assets/FileTool.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
-#include "support/tasks/FrameWait.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/FrameWait.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -16,7 +16,7 @@ struct WebRequestDownLoad::State {
 
 namespace {
 
-support::tasks::Task<void> Fetch(std::shared_ptr<WebRequestDownLoad::State> state, std::string url, std::string saveFile,
+engine::tasks::Task<void> Fetch(std::shared_ptr<WebRequestDownLoad::State> state, std::string url, std::string saveFile,
                                  std::function<void()> callback) {
   const uint64_t generation = state->generation;
   for (;;) {
@@ -35,7 +35,7 @@ support::tasks::Task<void> Fetch(std::shared_ptr<WebRequestDownLoad::State> stat
       if (callback) callback();
       co_return;
     }
-    co_await support::tasks::Delay(WebRequestDownLoad::kRetrySeconds);
+    co_await engine::tasks::Delay(WebRequestDownLoad::kRetrySeconds);
     if (state->generation != generation) co_return;
   }
 }

@@ -23,7 +23,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/web/WebRequest.h"
 #include "framework/MyDebuger.h"
 #include "tools/content/ContentBuild.h"
@@ -165,7 +165,7 @@ void CdnModeLoads(benchmark::State& state) {
     PumpUntil([&] { return configured && !helper->MABMd5DicInfo.empty(); });
     state.ResumeTiming();
 
-    std::vector<support::tasks::Task<engine::Ref<engine::AssetBundle>>> loads;
+    std::vector<engine::tasks::Task<engine::Ref<engine::AssetBundle>>> loads;
     loads.reserve(content.names.size());
     for (const auto& name : content.names) loads.push_back(helper->LoadAssetBundle(name));
     PumpUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); }); });

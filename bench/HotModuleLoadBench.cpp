@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
-#include "support/hotrt/Ed25519PrivateKey.h"
-#include "support/hotrt/EnvelopeWriter.h"
-#include "support/hotrt/HostAbi.h"
-#include "support/hotrt/NativeHotRuntime.h"
+#include "tools/content/writers/Ed25519PrivateKey.h"
+#include "tools/content/writers/EnvelopeWriter.h"
+#include "runtime/hotrt/HostAbi.h"
+#include "runtime/hotrt/NativeHotRuntime.h"
 
 namespace {
 
-using namespace support::hotrt;
+using namespace runtime::hotrt;
 
 struct Fixture {
   std::vector<uint8_t> library;

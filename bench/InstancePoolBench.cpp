@@ -13,12 +13,12 @@
 #include "assets/abframe/ResourceManager.h"
 #include "bench/RatioMain.h"
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleWriter.h"
+#include "tools/content/writers/BundleWriter.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/Behaviour.h"
 
 namespace {

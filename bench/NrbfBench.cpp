@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/AssetBundleConfig.h"
 
 namespace {
 
-using support::nrbf::tables::ABBase;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABBase;
+using assets::tables::AssetBundleConfig;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -38,7 +38,7 @@ const std::filesystem::path& HundredThousandEntries() {
                                       "battle_" + std::to_string(i % 97), "Enemy_" + n,
                                       std::vector<std::string>{"battle_common", "fx_" + std::to_string(i % 5)}});
     }
-    auto bytes = support::nrbf::tables::WriteAssetBundleConfig(config);
+    auto bytes = assets::tables::WriteAssetBundleConfig(config);
     auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -54,7 +54,7 @@ void ReadCatalogue(benchmark::State& state, const std::filesystem::path& path, b
     std::vector<uint8_t> data = ReadFile(path);
     bytes += data.size();
     if (parse) {
-      auto config = support::nrbf::tables::ReadAssetBundleConfig(data);
+      auto config = assets::tables::ReadAssetBundleConfig(data);
       entries += config->ABList->size();
       benchmark::DoNotOptimize(config);
     }

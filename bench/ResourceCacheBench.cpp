@@ -13,7 +13,7 @@
 #include "assets/abframe/ResourceManager.h"
 #include "bench/RatioMain.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "bench/RatioMain.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/tool/TimeInvoke.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
-#include "support/tween/EaseFunction.h"
-#include "support/tween/TweenManager.h"
-#include "support/tween/Tweener.h"
+#include "runtime/tween/EaseFunction.h"
+#include "runtime/tween/TweenManager.h"
+#include "runtime/tween/Tweener.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ constexpr float kFrame = 1.0f / 60;
 void RunTweenFrames(benchmark::State& state, bool withUpdateCallbacks) {
   std::vector<float> values(kTweens, 0.0f);
   int updates = 0;
-  support::tween::TweenManager manager;
+  runtime::tween::TweenManager manager;
   for (int i = 0; i < kTweens; ++i) {
     float* value = &values[static_cast<size_t>(i)];
-    auto tween = std::make_shared<support::tween::Tweener<float>>([value] { return *value; },
+    auto tween = std::make_shared<runtime::tween::Tweener<float>>([value] { return *value; },
                                                                   [value](float v) { *value = v; },
                                                                   static_cast<float>(i), 1.0f + (i % 7) * 0.25f);
     tween->SetLoops(-1);  // keep every tween running however long the benchmark goes
@@ -75,7 +75,7 @@ void BM_PlainLoopThroughSetters(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   std::vector<PlainTween> tweens(kTweens);
   std::vector<std::function<void(float)>> setters;
-  std::vector<support::tween::Ease> eases(kTweens, support::tween::Ease::OutQuad);
+  std::vector<runtime::tween::Ease> eases(kTweens, runtime::tween::Ease::OutQuad);
   for (int i = 0; i < kTweens; ++i) {
     tweens[static_cast<size_t>(i)] = PlainTween{0, static_cast<float>(i), 1.0f + (i % 7) * 0.25f, 0};
     float* value = &values[static_cast<size_t>(i)];
@@ -86,7 +86,7 @@ void BM_PlainLoopThroughSetters(benchmark::State& state) {
       PlainTween& t = tweens[i];
       t.position += kFrame;
       if (t.position >= t.duration) t.position -= t.duration;
-      const float eased = support::tween::EaseFunction::Evaluate(eases[i], t.position / t.duration);
+      const float eased = runtime::tween::EaseFunction::Evaluate(eases[i], t.position / t.duration);
       setters[i](t.start + (t.end - t.start) * eased);
     }
     benchmark::DoNotOptimize(values.data());

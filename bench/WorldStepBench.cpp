@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 

@@ -4,7 +4,7 @@
 # reconfigures, so the id never goes stale in a build folder.
 
 function(vostre_host_abi_id out_dir)
-  set(folders support engine framework assets ui game battle startup platform)
+  set(folders support engine runtime framework assets ui game battle startup platform)
   set(patterns "")
   foreach(folder ${folders})
     list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.h)
@@ -22,18 +22,18 @@ function(vostre_host_abi_id out_dir)
   string(SHA256 id "${text}")
   list(TRANSFORM headers PREPEND ${PROJECT_SOURCE_DIR}/)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
-  file(CONFIGURE OUTPUT ${out_dir}/support/hotrt/HostAbiId.h CONTENT [[
+  file(CONFIGURE OUTPUT ${out_dir}/runtime/hotrt/HostAbiId.h CONTENT [[
 #pragma once
 // Generated when the build is configured: the ABI id of this host build. Hot-update modules are
 // compiled with the same header and must carry the same id.
 
 #include <string_view>
 
-namespace support::hotrt {
+namespace runtime::hotrt {
 
 inline constexpr std::string_view kHostAbiId = "@id@";
 
-}  // namespace support::hotrt
+}  // namespace runtime::hotrt
 ]] @ONLY)
   set(VOSTRE_HOST_ABI_ID ${id} PARENT_SCOPE)
 endfunction()

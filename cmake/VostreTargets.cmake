@@ -46,5 +46,9 @@ function(vostre_test name)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${VOSTRE_WARNINGS})
   target_link_libraries(${name} PRIVATE vostre vostre_test_fixtures GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  # The shared fixture data (the platform's golden streams, crypto and texts), read from the source tree.
+  target_compile_definitions(${name} PRIVATE VOSTRE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                             VOSTRE_NRBF_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/nrbf"
+                                             VOSTRE_CRYPTO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/crypto")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

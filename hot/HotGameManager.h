@@ -3,11 +3,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "support/hotrt/HotObject.h"
+#include "runtime/hotrt/HotObject.h"
 
 namespace HotFix_Vostre::Fight_Hot {
 
-class HotGameManager : public support::hotrt::HotObject {
+class HotGameManager : public runtime::hotrt::HotObject {
  public:
   explicit HotGameManager(engine::Ref<engine::SceneObject> owner);
 

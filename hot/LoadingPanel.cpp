@@ -28,7 +28,7 @@ std::string Sha256Hex(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-void LoadingPanel::InitLoadingPanel(support::hotrt::HotBytes database) {
+void LoadingPanel::InitLoadingPanel(runtime::hotrt::HotBytes database) {
   if (!database) {
     MyDebuger::LogError("HotFix_Vostre LoadingPanel InitLoadingPanel without a configuration database");
   } else {

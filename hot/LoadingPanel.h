@@ -2,17 +2,17 @@
 // The hot side of the loading screen: it takes the configuration database at the hand-off and
 // reports its own loading progress, which reaches 1 about a second after the hand-off.
 
-#include "support/hotrt/HotObject.h"
-#include "support/hotrt/HotValue.h"
+#include "runtime/hotrt/HotObject.h"
+#include "runtime/hotrt/HotValue.h"
 
 namespace HotFix_Vostre::UI_Hot {
 
-class LoadingPanel : public support::hotrt::HotObject {
+class LoadingPanel : public runtime::hotrt::HotObject {
  public:
   static constexpr float kLoadSeconds = 1.0f;
 
   // Logs the database's size and SHA-256.
-  void InitLoadingPanel(support::hotrt::HotBytes database);
+  void InitLoadingPanel(runtime::hotrt::HotBytes database);
   float GetConfigLoaderProgress() const;
 
  private:

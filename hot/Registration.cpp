@@ -6,8 +6,8 @@
 #include "hot/HotGameManager.h"
 #include "hot/LoadingPanel.h"
 #include "hot/TimeJudge.h"
-#include "support/hotrt/HostAbiId.h"
-#include "support/hotrt/HotModuleEntry.h"
+#include "runtime/hotrt/HostAbiId.h"
+#include "runtime/hotrt/HotModuleEntry.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ const bool announced = [] {
 
 }  // namespace
 
-extern "C" bool vostre_hot_register(support::hotrt::HotRegistrar& registrar, const char* host_abi) {
-  if (!announced || !host_abi || std::string_view(host_abi) != support::hotrt::kHostAbiId) return false;
+extern "C" bool vostre_hot_register(runtime::hotrt::HotRegistrar& registrar, const char* host_abi) {
+  if (!announced || !host_abi || std::string_view(host_abi) != runtime::hotrt::kHostAbiId) return false;
   registrar.Class<HotFix_Vostre::UI_Hot::LoadingPanel>("HotFix_Vostre.UI_Hot.LoadingPanel")
       .Constructor<>()
       .Method("InitLoadingPanel", &HotFix_Vostre::UI_Hot::LoadingPanel::InitLoadingPanel)

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "support/hotrt/HotObject.h"
+#include "runtime/hotrt/HotObject.h"
 
 namespace HotFix_Vostre {
 
-class TimeJudge : public support::hotrt::HotObject {
+class TimeJudge : public runtime::hotrt::HotObject {
  public:
   static int64_t NowTimeStamp();
 };

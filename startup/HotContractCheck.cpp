@@ -5,9 +5,9 @@
 #include "framework/MyDebuger.h"
 #include "startup/HotContract.h"
 
-using support::hotrt::HotModule;
-using support::hotrt::HotType;
-using support::hotrt::HotValueKind;
+using runtime::hotrt::HotModule;
+using runtime::hotrt::HotType;
+using runtime::hotrt::HotValueKind;
 
 namespace {
 
@@ -22,8 +22,8 @@ struct ExpectedMethod {
 
 std::string Signature(std::string_view typeName, const ExpectedMethod& method) {
   std::string text = std::string(method.isStatic ? "static " : "") + std::string(typeName) + "." + std::string(method.name) +
-                     support::hotrt::KindList(method.parameters);
-  if (!method.anyResult) text += " -> " + std::string(support::hotrt::HotValueKindName(method.result));
+                     runtime::hotrt::KindList(method.parameters);
+  if (!method.anyResult) text += " -> " + std::string(runtime::hotrt::HotValueKindName(method.result));
   return text;
 }
 
@@ -31,7 +31,7 @@ void CheckConstructor(const HotType& type, const std::vector<HotValueKind>& para
   for (const auto& constructor : type.Constructors()) {
     if (constructor.Parameters() == parameters) return;
   }
-  missing.push_back("missing constructor " + type.FullName() + support::hotrt::KindList(parameters));
+  missing.push_back("missing constructor " + type.FullName() + runtime::hotrt::KindList(parameters));
 }
 
 void CheckMethod(const HotType& type, const ExpectedMethod& expected, std::vector<std::string>& missing) {

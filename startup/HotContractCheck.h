@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "support/hotrt/HotModule.h"
+#include "runtime/hotrt/HotModule.h"
 
 class HotContractCheck {
  public:
   HotContractCheck() = delete;
 
   // One line per missing class or member, in the order above; empty when the module offers all.
-  static std::vector<std::string> Missing(const support::hotrt::HotModule& module);
+  static std::vector<std::string> Missing(const runtime::hotrt::HotModule& module);
   // Writes each missing one to the error log; true when nothing is missing.
-  static bool Report(const support::hotrt::HotModule& module);
+  static bool Report(const runtime::hotrt::HotModule& module);
 };

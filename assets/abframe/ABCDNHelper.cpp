@@ -1,11 +1,11 @@
 #include "assets/abframe/ABCDNHelper.h"
 
 #include "framework/MyDebuger.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
-using support::tasks::Task;
+using engine::tasks::Task;
 
 const ABDownloadStyle& ABCDNHelper::Style() {
   static const ABDownloadStyle style{.tableWaitFirst = true,
@@ -28,7 +28,7 @@ void ABCDNHelper::LoadABConfig(ConfigCallback cb) {
 Task<void> ABCDNHelper::FetchUpdateInfo(ConfigCallback cb) {
   std::optional<CDNABUpdateInfo> info = co_await GetUseCDNConfig();
   MUpdateInfo = std::move(info);
-  while (!MUpdateInfo) co_await support::tasks::NextFrame();
+  while (!MUpdateInfo) co_await engine::tasks::NextFrame();
   GetAssetbundleConfig(std::move(cb)).Forget();
 }
 

@@ -19,7 +19,7 @@ class ABCDNHelper : public BaseABHelper {
   // Returns at once; fetches and keeps the update information, then reads the tables and calls back
   // with the catalogue.
   void LoadABConfig(ConfigCallback cb) override;
-  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
   void InitCDNurl() override;
 
   // At most count + 1 downloads run at once.
@@ -31,8 +31,8 @@ class ABCDNHelper : public BaseABHelper {
 
  private:
   static const ABDownloadStyle& Style();
-  support::tasks::Task<void> FetchUpdateInfo(ConfigCallback cb);
-  support::tasks::Task<void> GetAssetbundleConfig(ConfigCallback cb);
+  engine::tasks::Task<void> FetchUpdateInfo(ConfigCallback cb);
+  engine::tasks::Task<void> GetAssetbundleConfig(ConfigCallback cb);
 
   int32_t _maxLoadingCount = kDefaultMaxLoadingCount;
   int32_t _curLoadingCount = 0;

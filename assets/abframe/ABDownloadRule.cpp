@@ -7,15 +7,15 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
 #include "framework/MyDebuger.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
 using engine::AssetBundle;
 using engine::Ref;
-using support::tasks::NextFrame;
+using engine::tasks::NextFrame;
 
-support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper, const ABDownloadStyle& style,
+engine::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper, const ABDownloadStyle& style,
                                                             int32_t& running, const int32_t& cap, std::string name) {
   while (true) {
     if (style.tableWaitFirst) {
@@ -87,7 +87,7 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper& helper
       std::rethrow_exception(failure);
     }
     MyDebuger::LogError(style.failurePrefix + failureText + " abName " + url);
-    co_await support::tasks::Delay(kRetrySeconds);
+    co_await engine::tasks::Delay(kRetrySeconds);
     --running;
   }
 }

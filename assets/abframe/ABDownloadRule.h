@@ -11,7 +11,7 @@
 #include "assets/abframe/BaseABHelper.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Ref.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -23,7 +23,7 @@ class ABDownloadRule {
 
   // running counts the downloads of the mode, cap is its limit; both must outlive the task, as
   // must the helper. Raises WebRequestError only when the style does not retry a stopped app.
-  static support::tasks::Task<engine::Ref<engine::AssetBundle>> Load(BaseABHelper& helper, const ABDownloadStyle& style,
+  static engine::tasks::Task<engine::Ref<engine::AssetBundle>> Load(BaseABHelper& helper, const ABDownloadStyle& style,
                                                                      int32_t& running, const int32_t& cap,
                                                                      std::string name);
 };

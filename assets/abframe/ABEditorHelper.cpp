@@ -9,12 +9,12 @@ void ABEditorHelper::LoadABConfig(ConfigCallback cb) {
   if (cb) cb(std::nullopt);
 }
 
-support::tasks::Task<engine::Ref<engine::AssetBundle>> ABEditorHelper::LoadAssetBundle(std::string) {
+engine::tasks::Task<engine::Ref<engine::AssetBundle>> ABEditorHelper::LoadAssetBundle(std::string) {
   MyDebuger::LogError(kNoBundlesText);
   co_return engine::Ref<engine::AssetBundle>();
 }
 
-support::tasks::Task<std::optional<CDNABUpdateInfo>> ABEditorHelper::GetUseCDNConfig() {
+engine::tasks::Task<std::optional<CDNABUpdateInfo>> ABEditorHelper::GetUseCDNConfig() {
   co_return DefaultUpdateInfo();
 }
 

@@ -13,9 +13,9 @@ class ABEditorHelper : public BaseABHelper {
   // Calls back at once with no catalogue.
   void LoadABConfig(ConfigCallback cb) override;
   // Logs kNoBundlesText and yields none.
-  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
   // The default update information, made on the first request.
-  support::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig() override;
+  engine::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig() override;
 };
 
 }  // namespace BrimelFrame::ABFrame

@@ -2,7 +2,7 @@
 
 namespace BrimelFrame::ABFrame {
 
-using support::tasks::Task;
+using engine::tasks::Task;
 
 const ABDownloadStyle& ABHotFixHelper::Style() {
   static const ABDownloadStyle style{.failurePrefix = std::string(kClassName) + "/www ERROR/"};

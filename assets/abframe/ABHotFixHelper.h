@@ -20,13 +20,13 @@ class ABHotFixHelper : public BaseABHelper {
   // Returns at once; unpacks, starts the MD5 table, then calls back with the catalogue.
   void LoadABConfig(ConfigCallback cb) override;
   // A failed download raises WebRequestError once the app stopped playing.
-  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
 
   int32_t CurLoadingCount() const { return _curLoadingCount; }
 
  private:
   static const ABDownloadStyle& Style();
-  support::tasks::Task<void> LoadTables(ConfigCallback cb);
+  engine::tasks::Task<void> LoadTables(ConfigCallback cb);
 
   std::unique_ptr<ABUnZipHandler> _unZipHandler;
   std::string _localAssetBundleFloder;

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
 #include "framework/abframe/ClassPoolRegistry.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -103,7 +103,7 @@ void ABManager::GetCDNUpdateInfo(UpdateInfoCallback callback) {
   AwaitUpdateInfo(_abHelper.get(), std::move(callback)).Forget();
 }
 
-support::tasks::Task<void> ABManager::AwaitUpdateInfo(BaseABHelper* helper, UpdateInfoCallback callback) {
+engine::tasks::Task<void> ABManager::AwaitUpdateInfo(BaseABHelper* helper, UpdateInfoCallback callback) {
   std::optional<CDNABUpdateInfo> info = co_await helper->GetUseCDNConfig();
   if (callback) callback(std::move(info));
 }
@@ -133,10 +133,10 @@ void ABManager::StopLoading(uint32_t key) {
   if (found != _loadingAssetBundles.end()) _loadingAssetBundles.erase(found);
 }
 
-support::tasks::Task<engine::Ref<engine::AssetBundle>> ABManager::LoadAssetBundle(std::string name) {
+engine::tasks::Task<engine::Ref<engine::AssetBundle>> ABManager::LoadAssetBundle(std::string name) {
   const uint32_t key = Crc32::GetCrc32(name);
   while (IsLoading(key)) {
-    co_await support::tasks::NextFrame();
+    co_await engine::tasks::NextFrame();
   }
   auto loaded = _assetBundleItemDic.find(key);
   if (loaded != _assetBundleItemDic.end()) {
@@ -166,7 +166,7 @@ support::tasks::Task<engine::Ref<engine::AssetBundle>> ABManager::LoadAssetBundl
   co_return bundle;
 }
 
-support::tasks::Task<std::shared_ptr<ResourceItem>> ABManager::LoadResourceAssetBundle(uint32_t crc, std::string assetname) {
+engine::tasks::Task<std::shared_ptr<ResourceItem>> ABManager::LoadResourceAssetBundle(uint32_t crc, std::string assetname) {
   std::shared_ptr<ResourceItem> item = FinResourceItemByCrc(crc);
   if (!item) {
     MyDebuger::LogErrorFormat("LoadResourceAssetBundle error: can not found crc {0} in AssetBundleConfig {1} ", crc,

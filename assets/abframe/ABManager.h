@@ -26,8 +26,8 @@
 #include "engine/core/Ref.h"
 #include "framework/Singleton.h"
 #include "framework/abframe/ClassObjectPool.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
-#include "support/tasks/Task.h"
+#include "assets/tables/AssetBundleConfig.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -54,9 +54,9 @@ class ABManager : public Singleton<ABManager> {
 
   // The catalogue record of the key with its bundle chain loaded (dependencies first, in list
   // order), or null when the key is not catalogued. The same record comes back every time.
-  support::tasks::Task<std::shared_ptr<ResourceItem>> LoadResourceAssetBundle(uint32_t crc, std::string assetname = {});
+  engine::tasks::Task<std::shared_ptr<ResourceItem>> LoadResourceAssetBundle(uint32_t crc, std::string assetname = {});
   // One more use of the bundle; null when its load failed or there is no load mode.
-  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name);
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name);
   // One use back from the record's bundle, then from each dependency in list order.
   void ReleaseAssetBundle(const std::shared_ptr<ResourceItem>& item);
   std::shared_ptr<AssetBundleItem> GetAssetBundle(const std::string& name) const;
@@ -78,7 +78,7 @@ class ABManager : public Singleton<ABManager> {
   void InitResourceItems(std::optional<AssetBundleConfig> cfg);
   void UnLoadAssetBundle(const std::string& name);
   void StopLoading(uint32_t key);
-  static support::tasks::Task<void> AwaitUpdateInfo(BaseABHelper* helper, UpdateInfoCallback callback);
+  static engine::tasks::Task<void> AwaitUpdateInfo(BaseABHelper* helper, UpdateInfoCallback callback);
 
   // Shared so that a load mode replaced by a second start-up stays alive while its coroutines run.
   std::shared_ptr<BaseABHelper> _abHelper;

@@ -1,11 +1,11 @@
 #include "assets/abframe/ABSingletonHelper.h"
 
 #include "support/lang/Exceptions.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
-using support::tasks::Task;
+using engine::tasks::Task;
 
 void ABSingletonHelper::LoadABConfig(ConfigCallback cb) {
   InitUrl();
@@ -22,7 +22,7 @@ Task<void> ABSingletonHelper::LoadTables(ConfigCallback cb) {
 
 Task<engine::Ref<engine::AssetBundle>> ABSingletonHelper::LoadAssetBundle(std::string name) {
   if (!_unZipHandler) throw support::lang::NullReferenceError("the bundle tables were never loaded");
-  while (!_unZipHandler->MUnzipOver()) co_await support::tasks::NextFrame();
+  while (!_unZipHandler->MUnzipOver()) co_await engine::tasks::NextFrame();
   co_return GetLocalAssetBundle(name);
 }
 

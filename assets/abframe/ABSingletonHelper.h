@@ -17,14 +17,14 @@ class ABSingletonHelper : public BaseABHelper {
   void LoadABConfig(ConfigCallback cb) override;
   // Waits until the unpacking has finished (or was not needed); the local file or none.
   // Raises NullReferenceError before LoadABConfig made the unpacker.
-  support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
   // The default update information, made on the first request.
-  support::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig() override;
+  engine::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig() override;
 
   const ABUnZipHandler* UnZipHandler() const { return _unZipHandler.get(); }
 
  private:
-  support::tasks::Task<void> LoadTables(ConfigCallback cb);
+  engine::tasks::Task<void> LoadTables(ConfigCallback cb);
 
   std::unique_ptr<ABUnZipHandler> _unZipHandler;
   std::string _localAssetBundleFloder;

@@ -18,14 +18,14 @@
 #include "framework/MyDebuger.h"
 #include "support/lang/Exceptions.h"
 #include "support/nrbf/NrbfError.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/tasks/FrameWait.h"
+#include "assets/tables/ABMD5.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
 using engine::WebRequest;
 using engine::WebRequestError;
-using support::tasks::Task;
+using engine::tasks::Task;
 
 namespace {
 
@@ -105,14 +105,14 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
       request.Dispose();
       MyDebuger::LogError(url + " error " + failure);
     }
-    co_await support::tasks::Delay(kRetrySeconds);
+    co_await engine::tasks::Delay(kRetrySeconds);
   }
   for (int32_t i = 0; i < attempts; ++i) MyDebuger::LogTime(" GetUseCDNConfig  ");
   co_return result;
 }
 
 void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
-  std::optional<support::nrbf::tables::ABMD5> table = support::nrbf::tables::ReadABMD5(stream);
+  std::optional<assets::tables::ABMD5> table = assets::tables::ReadABMD5(stream);
   if (!table) throw support::nrbf::NrbfError("the stream holds no MD5 table");
   ABMD5Version_ = table->Version;
   if (!table->ABMD5List) return;
@@ -138,7 +138,7 @@ Task<void> BaseABHelper::GetABMD5Info() {
     request.Dispose();
     if (filled) co_return;
     MyDebuger::LogError(" GetABMDInfo Error " + failure + " url " + url);
-    co_await support::tasks::Delay(kRetrySeconds);
+    co_await engine::tasks::Delay(kRetrySeconds);
   }
 }
 
@@ -161,7 +161,7 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN()
     bool read = false;
     try {
       co_await request.SendWebRequest();
-      _assetBundleConfig = support::nrbf::tables::ReadAssetBundleConfig(request.data());
+      _assetBundleConfig = assets::tables::ReadAssetBundleConfig(request.data());
       read = true;
     } catch (const WebRequestError& error) {
       failure = error.what();
@@ -174,7 +174,7 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN()
       co_return _assetBundleConfig;
     }
     MyDebuger::LogError(" LoadCDNConfigInfo Error " + failure);
-    co_await support::tasks::Delay(kRetrySeconds);
+    co_await engine::tasks::Delay(kRetrySeconds);
     if (!engine::Application::IsPlaying()) co_return std::nullopt;
   }
 }
@@ -183,12 +183,12 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByLocal
   static constexpr std::string_view kTimerKey = " Resources AssetbundleConfig  ";
   MyDebuger::LogTime(kTimerKey);
   std::shared_ptr<engine::AssetRequest> load = engine::Resources::LoadAsync(ResourceName(MversionInfo->ABConfigName));
-  while (!load->IsDone()) co_await support::tasks::NextFrame();
+  while (!load->IsDone()) co_await engine::tasks::NextFrame();
   std::optional<AssetBundleConfig> config;
   engine::Ref<engine::TextAsset> asset = load->Asset().Cast<engine::TextAsset>();
   if (asset) {
     const std::string& bytes = asset->Bytes();
-    config = support::nrbf::tables::ReadAssetBundleConfig(
+    config = assets::tables::ReadAssetBundleConfig(
         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     _assetBundleConfig = config;
   }

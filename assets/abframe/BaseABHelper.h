@@ -19,8 +19,8 @@
 #include "assets/VersionInfo.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Ref.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
-#include "support/tasks/Task.h"
+#include "assets/tables/AssetBundleConfig.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class WebRequest;
@@ -28,7 +28,7 @@ class WebRequest;
 
 namespace BrimelFrame::ABFrame {
 
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::AssetBundleConfig;
 
 class BaseABHelper {
  public:
@@ -44,19 +44,19 @@ class BaseABHelper {
   BaseABHelper& operator=(const BaseABHelper&) = delete;
 
   virtual void LoadABConfig(ConfigCallback cb) = 0;
-  virtual support::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) = 0;
+  virtual engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) = 0;
   virtual void InitCDNurl();
-  virtual support::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig();
+  virtual engine::tasks::Task<std::optional<CDNABUpdateInfo>> GetUseCDNConfig();
 
   // Raises NullReferenceError without version settings or without the running platform's record.
   void InitUrl();
 
   // Started without an await; fills the MD5 map once.
-  support::tasks::Task<void> GetABMD5Info();
+  engine::tasks::Task<void> GetABMD5Info();
   // Raises when the built-in table is missing or unreadable.
   void GetABMD5InfoByLocal();
-  support::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByCDN();
-  support::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByLocal();
+  engine::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByCDN();
+  engine::tasks::Task<std::optional<AssetBundleConfig>> GetAssetBundleConfigByLocal();
 
   // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
   engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);

@@ -33,7 +33,7 @@
 #include "framework/abframe/ClassObjectPool.h"
 #include "framework/abframe/ClassPoolRegistry.h"
 #include "support/lang/Box.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -49,23 +49,23 @@ class ObjectManager : public Singleton<ObjectManager> {
 
   // A pooled instance of the template or a new one; null on failure. isSceneObj puts it under
   // "SceneTs"; bclear lets ClearCache destroy it while pooled (kept from its first instantiation).
-  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::string path, bool isSceneObj = true,
+  engine::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(std::string path, bool isSceneObj = true,
                                                                            bool bclear = true);
   // The parts joined without separator, then as above with (true, true). A braced list of texts
   // picks this form.
-  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(
+  engine::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(
       std::initializer_list<std::string_view> patharay);
-  support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(const std::vector<std::string>& patharay);
+  engine::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateObject(const std::vector<std::string>& patharay);
 
   template <class T>
-  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::string path, bool isSceneObj = true,
+  engine::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::string path, bool isSceneObj = true,
                                                                   bool bclear = true);
   template <class T>
-  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::initializer_list<std::string_view> paths) {
+  engine::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(std::initializer_list<std::string_view> paths) {
     return GetCompentByInstanceObject<T>(Join(paths), true, true);
   }
   template <class T>
-  support::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(const std::vector<std::string>& paths) {
+  engine::tasks::Task<engine::Ref<T>> GetCompentByInstanceObject(const std::vector<std::string>& paths) {
     return GetCompentByInstanceObject<T>(Join(paths), true, true);
   }
 
@@ -150,15 +150,15 @@ class ObjectManager : public Singleton<ObjectManager> {
     for (const auto& part : parts) path += part;
     return path;
   }
-  static support::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateNew(ObjectManager* self, std::string path,
+  static engine::tasks::Task<engine::Ref<engine::SceneObject>> InstantiateNew(ObjectManager* self, std::string path,
                                                                               uint32_t crc, bool isSceneObj,
                                                                               bool bclear);
-  static support::tasks::Task<void> PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
+  static engine::tasks::Task<void> PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
                                             bool isScene, LoadGoCallBack loadgocallBack, PreloadOver onPreloadOver);
 };
 
 template <class T>
-support::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(std::string path, bool isSceneObj,
+engine::tasks::Task<engine::Ref<T>> ObjectManager::GetCompentByInstanceObject(std::string path, bool isSceneObj,
                                                                                bool bclear) {
   engine::Ref<engine::SceneObject> instance = co_await InstantiateObject(path, isSceneObj, bclear);
   if (!instance) {

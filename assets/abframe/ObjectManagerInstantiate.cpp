@@ -8,7 +8,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
-#include "support/tasks/FromResult.h"
+#include "engine/tasks/FromResult.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -33,18 +33,18 @@ std::shared_ptr<ResourceObj> ObjectManager::GetResourceObjFromPool(uint32_t crc)
   return nullptr;
 }
 
-support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(std::string path,
+engine::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(std::string path,
                                                                                         bool isSceneObj,
                                                                                         bool bclear) {
   const uint32_t crc = ::Crc32::GetCrc32(path);
   // A pool hit finishes at once, without a coroutine frame: that is the path widgets take each time.
   if (std::shared_ptr<ResourceObj> pooled = GetResourceObjFromPool(crc)) {
-    return support::tasks::FromResult(HandOut(path, std::move(pooled), isSceneObj));
+    return engine::tasks::FromResult(HandOut(path, std::move(pooled), isSceneObj));
   }
   return InstantiateNew(this, std::move(path), crc, isSceneObj, bclear);
 }
 
-support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateNew(ObjectManager* self,
+engine::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateNew(ObjectManager* self,
                                                                                      std::string path, uint32_t crc,
                                                                                      bool isSceneObj, bool bclear) {
   std::shared_ptr<ResourceObj> resourceObj = self->ResourceObjPool().Spwan(true);
@@ -70,12 +70,12 @@ engine::Ref<engine::SceneObject> ObjectManager::HandOut(const std::string& path,
   return instance;
 }
 
-support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
+engine::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
     std::initializer_list<std::string_view> patharay) {
   return InstantiateObject(Join(patharay), true, true);
 }
 
-support::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
+engine::tasks::Task<engine::Ref<engine::SceneObject>> ObjectManager::InstantiateObject(
     const std::vector<std::string>& patharay) {
   return InstantiateObject(Join(patharay), true, true);
 }
@@ -156,7 +156,7 @@ void ObjectManager::PreLoadSceneObjectAsync(std::string path, int32_t count, boo
       .Forget();
 }
 
-support::tasks::Task<void> ObjectManager::PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
+engine::tasks::Task<void> ObjectManager::PreLoad(ObjectManager* self, std::string path, int32_t count, bool clear,
                                                   bool isScene, LoadGoCallBack loadgocallBack,
                                                   PreloadOver onPreloadOver) {
   std::vector<engine::Ref<engine::SceneObject>> made;

@@ -9,10 +9,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/World.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/MsgType.h"
-#include "support/tasks/FrameWait.h"
+#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -98,7 +98,7 @@ bool ResourceManager::CacheResource(const std::string& path, const ChainLoad& ch
   return true;
 }
 
-support::tasks::Task<ResourceManager::ChainLoad> ResourceManager::LoadAssetChain(uint32_t crc, std::string path) {
+engine::tasks::Task<ResourceManager::ChainLoad> ResourceManager::LoadAssetChain(uint32_t crc, std::string path) {
   ChainLoad chain;
   chain.item = co_await ABManager::Instance()->LoadResourceAssetBundle(crc, path);
   if (!chain.item) co_return chain;
@@ -118,7 +118,7 @@ engine::Ref<engine::Object> ResourceManager::LoadUntyped(const std::shared_ptr<R
   return item->MAssetBundle->LoadAsset(item->AssetName);
 }
 
-support::tasks::Task<std::string> ResourceManager::LoadTextAssets(std::string floder, std::string jsonpath) {
+engine::tasks::Task<std::string> ResourceManager::LoadTextAssets(std::string floder, std::string jsonpath) {
   engine::Ref<engine::TextAsset> text = co_await LoadResource<engine::TextAsset>(floder + jsonpath);
   if (!text) {
     MyDebuger::Log("GetConfigJsonStr fail " + floder + jsonpath);
@@ -129,7 +129,7 @@ support::tasks::Task<std::string> ResourceManager::LoadTextAssets(std::string fl
 
 void ResourceManager::PreLoadRes(std::string path) { PreLoadResTask(std::move(path)).Forget(); }
 
-support::tasks::Task<void> ResourceManager::PreLoadResTask(std::string path) {
+engine::tasks::Task<void> ResourceManager::PreLoadResTask(std::string path) {
   if (path.empty()) co_return;
   const uint32_t crc = Crc32::GetCrc32(path);
   if (GetCatchResourceItem(crc, 0)) co_return;
@@ -222,7 +222,7 @@ std::vector<std::shared_ptr<ResourceItem>> ResourceManager::GetRecycleByTime(flo
 
 void ResourceManager::ReleaseMemory() { ReleaseMemoryTask().Forget(); }
 
-support::tasks::Task<void> ResourceManager::ReleaseMemoryTask() {
+engine::tasks::Task<void> ResourceManager::ReleaseMemoryTask() {
   MsgDispatcher::Send(MsgType::MemoryNotEnough);
   ABManager::Instance()->SetHardRelease(true);
 
@@ -238,7 +238,7 @@ support::tasks::Task<void> ResourceManager::ReleaseMemoryTask() {
     if (!candidates.empty() || MUsingAssetDic_.empty()) break;
     window *= 0.2f;
     candidates = GetRecycleByTime(window);
-    co_await support::tasks::NextFrame();
+    co_await engine::tasks::NextFrame();
   }
   for (const auto& item : candidates) HardClearResourceItem(item);
   candidates.clear();
@@ -291,7 +291,7 @@ void ResourceManager::AsnycLoadResource(std::string path, OnAsyncObjFinishDele o
   load->m_DeleFinishCallBacks.push_back(std::move(callBack));
 }
 
-support::tasks::Task<void> ResourceManager::AsyncLoadCor() {
+engine::tasks::Task<void> ResourceManager::AsyncLoadCor() {
   int64_t lastYield = engine::Time::NowTicks();
   auto overBudget = [&lastYield] { return static_cast<double>(engine::Time::NowTicks() - lastYield) > MAXLOADRESTIME; };
   while (true) {
@@ -312,7 +312,7 @@ support::tasks::Task<void> ResourceManager::AsyncLoadCor() {
       const bool fromBundle = co_await ServeLoad(std::move(load));
       if (fromBundle) lastYield = engine::Time::NowTicks();
       if (overBudget()) {
-        co_await support::tasks::NextFrame();
+        co_await engine::tasks::NextFrame();
         lastYield = engine::Time::NowTicks();
         hasYielded = true;
       }
@@ -320,11 +320,11 @@ support::tasks::Task<void> ResourceManager::AsyncLoadCor() {
     }
     if (hasYielded && !overBudget()) continue;
     lastYield = engine::Time::NowTicks();
-    co_await support::tasks::NextFrame();
+    co_await engine::tasks::NextFrame();
   }
 }
 
-support::tasks::Task<bool> ResourceManager::ServeLoad(std::shared_ptr<AsyncLoadResInfo> load) {
+engine::tasks::Task<bool> ResourceManager::ServeLoad(std::shared_ptr<AsyncLoadResInfo> load) {
   ChainLoad chain;
   std::exception_ptr failure;
   try {
@@ -342,7 +342,7 @@ support::tasks::Task<bool> ResourceManager::ServeLoad(std::shared_ptr<AsyncLoadR
                                                         ? chain.item->MAssetBundle->LoadAssetAsync<engine::Sprite>(chain.item->AssetName)
                                                         : chain.item->MAssetBundle->LoadAssetAsync(chain.item->AssetName);
     while (!request->IsDone()) {
-      co_await support::tasks::NextFrame();
+      co_await engine::tasks::NextFrame();
     }
     obj = request->Asset();
   }

@@ -41,8 +41,8 @@
 #include "framework/abframe/ClassObjectPool.h"
 #include "support/lang/Box.h"
 #include "support/lang/Exceptions.h"
-#include "support/tasks/FromResult.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/FromResult.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class World;
@@ -71,25 +71,25 @@ class ResourceManager : public Singleton<ResourceManager> {
   // Adds one reference. Null for an empty path, a failed load, or a cached asset that is not a T
   // (whose reference is counted all the same).
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadResource(std::string_view path);
+  engine::tasks::Task<engine::Ref<T>> LoadResource(std::string_view path);
   // The parts joined with no separator. A braced list of texts picks the first form.
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadResource(std::initializer_list<std::string_view> paths) {
+  engine::tasks::Task<engine::Ref<T>> LoadResource(std::initializer_list<std::string_view> paths) {
     std::string path;
     for (std::string_view part : paths) path += part;
     return LoadResource<T>(std::string_view(path));
   }
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadResource(const std::vector<std::string>& paths) {
+  engine::tasks::Task<engine::Ref<T>> LoadResource(const std::vector<std::string>& paths) {
     std::string path;
     for (const auto& part : paths) path += part;
     return LoadResource<T>(std::string_view(path));
   }
   // Fills an instance record's ResItem and adds one reference.
   template <class R>
-  support::tasks::Task<std::shared_ptr<R>> LoadResource(std::string path, std::shared_ptr<R> resobj);
+  engine::tasks::Task<std::shared_ptr<R>> LoadResource(std::string path, std::shared_ptr<R> resobj);
   // The text of the text asset at floder + jsonpath; its reference is never given back.
-  support::tasks::Task<std::string> LoadTextAssets(std::string floder, std::string jsonpath);
+  engine::tasks::Task<std::string> LoadTextAssets(std::string floder, std::string jsonpath);
   // Caches the asset parked at a count of 0, out of reach of ClearCache.
   void PreLoadRes(std::string path);
 
@@ -152,14 +152,14 @@ class ResourceManager : public Singleton<ResourceManager> {
   template <class T>
   static engine::Ref<T> As(const engine::Ref<engine::Object>& obj);
   template <class T>
-  support::tasks::Task<engine::Ref<T>> LoadMissing(std::string path, uint32_t crc);
+  engine::tasks::Task<engine::Ref<T>> LoadMissing(std::string path, uint32_t crc);
   // The cached record (null when not cached), as filed in the in-use table.
   const std::shared_ptr<ResourceItem>& GetCatchResourceItem(uint32_t crc, int32_t addrefcount = 1);
   std::shared_ptr<ResourceItem> FindUsing(uint32_t crc) const;
   // False when nothing was cached; a chain held for a failed asset is given back.
   bool CacheResource(const std::string& path, const ChainLoad& chain, const engine::Ref<engine::Object>& obj,
                      int32_t addrefcount = 1);
-  support::tasks::Task<ChainLoad> LoadAssetChain(uint32_t crc, std::string path);
+  engine::tasks::Task<ChainLoad> LoadAssetChain(uint32_t crc, std::string path);
   static engine::Ref<engine::Object> LoadUntyped(const std::shared_ptr<ResourceItem>& item);
   bool ReleaseItem(const std::shared_ptr<ResourceItem>& item, bool releaseAB);
   void DestoryResourceItem(const std::shared_ptr<ResourceItem>& item, bool releaseAB = false);
@@ -170,12 +170,12 @@ class ResourceManager : public Singleton<ResourceManager> {
   std::shared_ptr<AsnycCallBackInfo> SpawnCallBack() { return MAsyncCallBackInfoPool->Spwan(true); }
   void RecycleCallBack(std::shared_ptr<AsnycCallBackInfo> info);
   std::deque<std::shared_ptr<AsyncLoadResInfo>>& ListOf(LoadResPriority priority);
-  support::tasks::Task<void> PreLoadResTask(std::string path);
-  support::tasks::Task<void> ReleaseMemoryTask();
-  support::tasks::Task<void> AsyncLoadCor();
+  engine::tasks::Task<void> PreLoadResTask(std::string path);
+  engine::tasks::Task<void> ReleaseMemoryTask();
+  engine::tasks::Task<void> AsyncLoadCor();
   // One queued load: loads it, caches it with one reference per caller and calls them back; true
   // when its asset came out of a bundle.
-  support::tasks::Task<bool> ServeLoad(std::shared_ptr<AsyncLoadResInfo> load);
+  engine::tasks::Task<bool> ServeLoad(std::shared_ptr<AsyncLoadResInfo> load);
 
   int32_t m_Guid = 0;
   UsingAssetDic MUsingAssetDic_;
@@ -193,11 +193,11 @@ class ResourceManager : public Singleton<ResourceManager> {
 // A hit is the common case and finishes at once: no coroutine frame, and the finished task holds
 // its handle itself, so a hit allocates nothing.
 template <class T>
-support::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string_view path) {
-  if (path.empty()) return support::tasks::FromResult(engine::Ref<T>());
+engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string_view path) {
+  if (path.empty()) return engine::tasks::FromResult(engine::Ref<T>());
   const uint32_t crc = Crc32::GetCrc32(path);
   const std::shared_ptr<ResourceItem>& cached = GetCatchResourceItem(crc, 1);
-  if (cached) return support::tasks::FromResult(As<T>(cached->Obj));
+  if (cached) return engine::tasks::FromResult(As<T>(cached->Obj));
   return LoadMissing<T>(std::string(path), crc);
 }
 
@@ -211,7 +211,7 @@ engine::Ref<T> ResourceManager::As(const engine::Ref<engine::Object>& obj) {
 }
 
 template <class T>
-support::tasks::Task<engine::Ref<T>> ResourceManager::LoadMissing(std::string path, uint32_t crc) {
+engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadMissing(std::string path, uint32_t crc) {
   ChainLoad chain = co_await LoadAssetChain(crc, path);
   engine::Ref<T> obj;
   if (chain.item && chain.item->MAssetBundle) {
@@ -224,7 +224,7 @@ support::tasks::Task<engine::Ref<T>> ResourceManager::LoadMissing(std::string pa
 }
 
 template <class R>
-support::tasks::Task<std::shared_ptr<R>> ResourceManager::LoadResource(std::string path, std::shared_ptr<R> resobj) {
+engine::tasks::Task<std::shared_ptr<R>> ResourceManager::LoadResource(std::string path, std::shared_ptr<R> resobj) {
   if (!resobj) co_return nullptr;
   const uint32_t crc = resobj->MCrc != 0 ? resobj->MCrc : Crc32::GetCrc32(path);
   std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
-#include "engine/scene/LifeCycle.h"
+#include "engine/core/RunningWorld.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ Object::Object(std::string name) : instanceId_(nextInstanceId.fetch_add(1)), nam
 
 void Object::Destroy(Object* object) {
   if (!object || object->IsDestroying()) return;
-  if (World* world = World::Current()) {
-    world->lifeCycle().QueueDestroy(*object);
+  if (const RunningWorld* world = RunningWorld::Find()) {
+    world->destroys().Queue(*object);
   } else {
     DestroyImmediate(object);
   }

@@ -57,7 +57,7 @@ class Object : public std::enable_shared_from_this<Object> {
   }
 
  private:
-  friend class LifeCycle;  // owns the queue of deferred destroys
+  friend class DestroyQueue;
 
   int32_t instanceId_;
   std::string name_;

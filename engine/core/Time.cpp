@@ -1,21 +1,19 @@
 #include "engine/core/Time.h"
 
-#include "engine/core/World.h"
-#include "support/lang/Exceptions.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/RunningWorld.h"
 
 namespace engine {
 namespace {
 
 const FrameClock& Clock() {
   static const FrameClock idle;
-  World* world = World::Current();
+  const RunningWorld* world = RunningWorld::Find();
   return world ? world->clock() : idle;
 }
 
 FrameClock& SettableClock() {
-  World* world = World::Current();
-  if (!world) throw support::lang::InvalidOperationError("no world is running");
-  return world->clock();
+  return RunningWorld::Get().clock();
 }
 
 }  // namespace

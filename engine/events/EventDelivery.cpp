@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/events/ObjectMessages.h"
 #include "engine/events/PointerHandlers.h"
 #include "engine/scene/Behaviour.h"
@@ -22,7 +22,7 @@ int32_t Deliver(const Ref<SceneObject>& target, Reach reach, Call&& call) {
   if (!object || !object->activeInHierarchy()) return 0;
   // Keeps objects destroyed by a receiver in memory until the delivery is over.
   std::optional<LifeCycle::Guard> guard;
-  if (World* world = World::Current()) guard.emplace(world->lifeCycle());
+  if (const RunningWorld* world = RunningWorld::Find()) guard.emplace(world->lifeCycle());
   int32_t reached = 0;
   for (const Ref<Component>& component : object->GetComponents<Component>()) {
     if (!object->IsAlive() || !object->activeInHierarchy()) break;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/ReleasedComponentHook.h"
 #include "engine/scene/Scene.h"
@@ -54,9 +54,7 @@ class LifeCycle::Errors {
 };
 
 LifeCycle& LifeCycle::Current() {
-  World* world = World::Current();
-  if (!world) throw support::lang::InvalidOperationError("no world is running");
-  return world->lifeCycle();
+  return RunningWorld::Get().lifeCycle();
 }
 
 // Drops what a pass pushed onto a scratch stack, also when a callback's exception passes through.
@@ -271,18 +269,11 @@ void LifeCycle::ReleaseComponent(Component& component) {
   if (ReleasedComponentHook hook = GetReleasedComponentHook()) hook(component);
 }
 
-void LifeCycle::QueueDestroy(Object& object) {
-  if (object.IsDestroying() || object.destroyQueued_) return;
-  object.destroyQueued_ = true;
-  pendingDestroys_.emplace_back(&object);
-}
-
 void LifeCycle::DestroyAll(const std::vector<std::shared_ptr<SceneObject>>& objects) {
   Guard guard(*this);
   for (const auto& object : objects) {
     if (object->IsAlive() && !object->parentObject()) DestroyObject(*object);
   }
-  pendingDestroys_.clear();
   pendingStarts_.clear();
 }
 
@@ -333,18 +324,6 @@ void LifeCycle::RunLateUpdates() {
       LogException(std::current_exception(), &behaviour);
     }
   });
-}
-
-void LifeCycle::RunDestroys() {
-  while (!pendingDestroys_.empty()) {
-    destroyBatch_.swap(pendingDestroys_);
-    for (const auto& entry : destroyBatch_) {
-      Object* object = entry.Raw();
-      object->destroyQueued_ = false;
-      Object::DestroyImmediate(object);
-    }
-    destroyBatch_.clear();
-  }
 }
 
 void LifeCycle::KeepUntilReturn(std::shared_ptr<Object> object) {

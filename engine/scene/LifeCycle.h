@@ -1,6 +1,6 @@
 #pragma once
 // The life-cycle driver of one world: callbacks on activation and enable changes, the start queue,
-// the per-frame lists, destroy sequences and the deferred destroy queue.
+// the per-frame lists and destroy sequences (the deferred destroy queue is engine/core/DestroyQueue).
 //
 // Destroy sequence (immediate form; the deferred one runs it in the destroy phase): the object and
 // its whole subtree are marked as being destroyed; disable on every enabled component of the
@@ -53,7 +53,6 @@ class LifeCycle {
 
   void DestroyObject(SceneObject& object);
   void DestroyComponent(Component& component);
-  void QueueDestroy(Object& object);
   // Destroys every scene object (the world's end).
   void DestroyAll(const std::vector<std::shared_ptr<SceneObject>>& objects);
 
@@ -61,7 +60,6 @@ class LifeCycle {
   void RunFixedUpdates();
   void RunUpdates();
   void RunLateUpdates();
-  void RunDestroys();
 
   // Keeps a destroyed object's memory until the outermost engine call returns.
   void KeepUntilReturn(std::shared_ptr<Object> object);
@@ -88,8 +86,6 @@ class LifeCycle {
   BehaviourList fixedUpdates_{2};
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<Ref<Behaviour>> startBatch_;
-  std::vector<Ref<Object>> pendingDestroys_;
-  std::vector<Ref<Object>> destroyBatch_;
   std::vector<std::shared_ptr<Object>> destroyed_;
   // Scratch stacks of the hierarchy passes, kept between calls so that a pass allocates nothing.
   std::vector<SceneObject*> changedStack_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -16,7 +16,7 @@ namespace engine {
 template <class T>
 Ref<T> FindObjectOfType() {
   Ref<T> found;
-  if (World* world = World::Current()) {
+  if (const RunningWorld* world = RunningWorld::Find()) {
     world->objects().ForEach([&found](const SceneObject& object) {
       if (!object.IsAlive() || !object.activeInHierarchy()) return false;
       found = object.GetComponent<T>();
@@ -29,7 +29,7 @@ Ref<T> FindObjectOfType() {
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType() {
   std::vector<Ref<T>> found;
-  if (World* world = World::Current()) {
+  if (const RunningWorld* world = RunningWorld::Find()) {
     world->objects().ForEach([&found](const SceneObject& object) {
       if (!object.IsAlive() || !object.activeInHierarchy()) return false;
       for (auto& component : object.GetComponents<T>()) found.push_back(std::move(component));

@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
 namespace {
-
-World& RunningWorld() {
-  World* world = World::Current();
-  if (!world) throw support::lang::InvalidOperationError("no world is running");
-  return *world;
-}
 
 void DestroyObjectsOf(LifeCycle& lifeCycle, Scene& scene) {
   for (const auto& root : scene.GetRootSceneObjects()) {
@@ -28,11 +22,11 @@ void DestroyObjectsOf(LifeCycle& lifeCycle, Scene& scene) {
 }  // namespace
 
 void SceneManager::RegisterScene(std::string name, SceneSet::Builder builder) {
-  RunningWorld().scenes().Register(std::move(name), std::move(builder));
+  RunningWorld::Get().scenes().Register(std::move(name), std::move(builder));
 }
 
 std::shared_ptr<Scene> SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  World& world = RunningWorld();
+  const RunningWorld& world = RunningWorld::Get();
   SceneSet& scenes = world.scenes();
   const SceneSet::Builder* found = scenes.FindBuilder(name);
   if (!found) {
@@ -77,7 +71,7 @@ std::shared_ptr<Scene> SceneManager::LoadScene(std::string_view name, LoadSceneM
 bool SceneManager::UnloadScene(std::string_view name) { return UnloadScene(GetSceneByName(name)); }
 
 bool SceneManager::UnloadScene(const std::shared_ptr<Scene>& scene) {
-  World& world = RunningWorld();
+  const RunningWorld& world = RunningWorld::Get();
   SceneSet& scenes = world.scenes();
   auto& loaded = scenes.loaded();
   if (!scene || std::find(loaded.begin(), loaded.end(), scene) == loaded.end()) return false;
@@ -98,26 +92,26 @@ bool SceneManager::UnloadScene(const std::shared_ptr<Scene>& scene) {
   return true;
 }
 
-std::shared_ptr<Scene> SceneManager::GetActiveScene() { return RunningWorld().scenes().active(); }
+std::shared_ptr<Scene> SceneManager::GetActiveScene() { return RunningWorld::Get().scenes().active(); }
 
 bool SceneManager::SetActiveScene(const std::shared_ptr<Scene>& scene) {
-  SceneSet& scenes = RunningWorld().scenes();
+  SceneSet& scenes = RunningWorld::Get().scenes();
   if (!scene || !scene->loaded_ || std::find(scenes.loaded().begin(), scenes.loaded().end(), scene) == scenes.loaded().end())
     return false;
   scenes.active() = scene;
   return true;
 }
 
-int32_t SceneManager::sceneCount() { return static_cast<int32_t>(RunningWorld().scenes().loaded().size()); }
+int32_t SceneManager::sceneCount() { return static_cast<int32_t>(RunningWorld::Get().scenes().loaded().size()); }
 
 std::shared_ptr<Scene> SceneManager::GetSceneAt(int32_t index) {
-  const auto& loaded = RunningWorld().scenes().loaded();
+  const auto& loaded = RunningWorld::Get().scenes().loaded();
   if (index < 0 || index >= static_cast<int32_t>(loaded.size())) return nullptr;
   return loaded[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<Scene> SceneManager::GetSceneByName(std::string_view name) {
-  for (const auto& scene : RunningWorld().scenes().loaded()) {
+  for (const auto& scene : RunningWorld::Get().scenes().loaded()) {
     if (scene->name() == name) return scene;
   }
   return nullptr;

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/Scene.h"
@@ -10,12 +10,6 @@
 
 namespace engine {
 namespace {
-
-World& RunningWorld() {
-  World* world = World::Current();
-  if (!world) throw support::lang::InvalidOperationError("no world is running");
-  return *world;
-}
 
 // The object at the end of a path of names below a root, if every step matches.
 SceneObject* FollowPath(SceneObject& root, std::string_view rest) {
@@ -27,7 +21,7 @@ SceneObject* FollowPath(SceneObject& root, std::string_view rest) {
 }  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name) {
-  World& world = RunningWorld();
+  const RunningWorld& world = RunningWorld::Get();
   std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
   auto transform = std::make_shared<Transform>();
   transform->sceneObject_ = Ref<SceneObject>(object);
@@ -43,7 +37,7 @@ Ref<SceneObject> SceneObject::Create(std::string name) {
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
-  World* world = World::Current();
+  const RunningWorld* world = RunningWorld::Find();
   if (!world || nameOrPath.empty()) return {};
   SceneObject* found = nullptr;
   if (nameOrPath.find('/') == std::string_view::npos) {
@@ -103,7 +97,7 @@ void SceneObject::KeepAcrossSceneLoads() {
     Log::Warning("DontDestroyOnLoad only works for root scene objects or components on root scene objects", this);
     return;
   }
-  World& world = RunningWorld();
+  const RunningWorld& world = RunningWorld::Get();
   const auto& surviving = world.scenes().surviving();
   if (scene_ == surviving) return;
   LifeCycle::Guard guard(world.lifeCycle());

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/PhaseHooks.h"
+#include "engine/core/RunningWorld.h"
 #include "engine/web/CurlSetup.h"
 #include "engine/web/WebTransfer.h"
 #include "support/lang/Exceptions.h"
@@ -12,26 +14,25 @@ namespace engine {
 namespace {
 
 std::weak_ptr<WebClient> currentClient;
-World* clientWorld = nullptr;
+uint64_t clientWorld = 0;
 std::mutex overrideMutex;
 std::optional<std::chrono::milliseconds> timeoutOverride;
 
 int64_t CurrentFrame() {
-  World* world = World::Current();
+  const RunningWorld* world = RunningWorld::Find();
   return world ? world->clock().frameCount() : 0;
 }
 
 }  // namespace
 
 std::shared_ptr<WebClient> WebClient::CurrentShared() {
-  World* world = World::Current();
-  if (!world) throw support::lang::InvalidOperationError("no world is running");
-  if (auto client = currentClient.lock(); client && clientWorld == world) return client;
+  const RunningWorld& world = RunningWorld::Get();
+  if (auto client = currentClient.lock(); client && clientWorld == world.serial()) return client;
   auto client = std::make_shared<WebClient>();
   // The hook owns the client, so it goes away with the world's hooks.
-  world->hooks().Add(FramePhase::Routines, [client] { client->Pump(kFramePollWait); });
+  world.hooks().Add(FramePhase::Routines, [client] { client->Pump(kFramePollWait); });
   currentClient = client;
-  clientWorld = world;
+  clientWorld = world.serial();
   return client;
 }
 

@@ -83,7 +83,7 @@ void WebRequest::Start() {
   client->Start(transfer_);
 }
 
-support::tasks::Task<void> WebRequest::SendWebRequest() {
+engine::tasks::Task<void> WebRequest::SendWebRequest() {
   Unsent();
   WebClient::CurrentShared();  // raises before anything is set up
   auto task = transfer_->AwaitableTask();

@@ -24,7 +24,7 @@
 #include "engine/core/YieldInstructions.h"
 #include "engine/web/CertificateHandler.h"
 #include "engine/web/WebRequestResult.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ class WebRequest {
 
   // Sends; the task fails with WebRequestError on a connection error, an HTTP error status or a
   // failed file write. A second send raises InvalidOperationError, so does a send with no world.
-  support::tasks::Task<void> SendWebRequest();
+  engine::tasks::Task<void> SendWebRequest();
   // Sends and hands back the wait for done, for routines.
   WaitUntil Send();
 

@@ -164,7 +164,7 @@ void WebTransfer::Abandon() {
   completion_.reset();
 }
 
-support::tasks::Task<void> WebTransfer::AwaitableTask() {
+engine::tasks::Task<void> WebTransfer::AwaitableTask() {
   if (!completion_) completion_.emplace();
   return completion_->GetTask();
 }

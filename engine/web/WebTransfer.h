@@ -18,7 +18,7 @@
 #include "engine/web/TlsVerification.h"
 #include "engine/web/WebRequestResult.h"
 #include "engine/web/WebUrl.h"
-#include "support/tasks/TaskCompletionSource.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace engine::detail {
 
@@ -50,7 +50,7 @@ class WebTransfer {
   void Publish();
   // Drops the awaiting task without resuming it (the world is going away).
   void Abandon();
-  support::tasks::Task<void> AwaitableTask();
+  engine::tasks::Task<void> AwaitableTask();
 
   WebRequestSettings settings;
   WebUrl url;
@@ -76,7 +76,7 @@ class WebTransfer {
   std::unique_ptr<TlsVerification> tls_;
   std::unique_ptr<DownloadFile> file_;
   curl_slist* headerList_ = nullptr;
-  std::optional<support::tasks::TaskCompletionSource<void>> completion_;
+  std::optional<engine::tasks::TaskCompletionSource<void>> completion_;
 };
 
 }  // namespace engine::detail

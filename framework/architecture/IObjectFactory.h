@@ -1,7 +1,7 @@
 #pragma once
 // Makes the objects of a pool, as the handles the pool keeps (PoolHandle.h).
 
-#include "framework/pool/PoolHandle.h"
+#include "framework/architecture/PoolHandle.h"
 
 namespace BrimelFrame {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/pool/PoolHandle.h"
+#include "framework/architecture/PoolHandle.h"
 
 namespace BrimelFrame {
 

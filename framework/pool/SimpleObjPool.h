@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/pool/PoolHandle.h"
+#include "framework/architecture/PoolHandle.h"
 #include "support/lang/Format.h"
 #include "support/lang/TypeName.h"
 

@@ -1,7 +1,7 @@
 #include "framework/tool/BeZierLineNew.h"
 
-#include "support/tween/TransformTweens.h"
-#include "support/tween/Tweens.h"
+#include "runtime/tween/TransformTweens.h"
+#include "runtime/tween/Tweens.h"
 
 namespace BrimelFrame::Tool {
 
@@ -27,10 +27,10 @@ void BeZierLineNew::RunSequence() {
   }
   m_moveTs->SetPosition(m_posV3List.front());
   const float each = m_during / static_cast<float>(m_posV3List.size());
-  _sequence = support::tween::NewSequence();
+  _sequence = runtime::tween::NewSequence();
   for (std::size_t i = 1; i < m_posV3List.size(); ++i) {
-    auto move = support::tween::Move(m_moveTs, m_posV3List[i], each);
-    move->SetEase(support::tween::Ease::Linear);
+    auto move = runtime::tween::Move(m_moveTs, m_posV3List[i], each);
+    move->SetEase(runtime::tween::Ease::Linear);
     _sequence->Append(move);
   }
   if (m_lineRunOverCallBack) _sequence->OnComplete(m_lineRunOverCallBack);

@@ -12,7 +12,7 @@
 
 #include "engine/math/Vector3.h"
 #include "framework/tool/BeZierLineBase.h"
-#include "support/tween/Sequence.h"
+#include "runtime/tween/Sequence.h"
 
 namespace BrimelFrame::Tool {
 
@@ -38,7 +38,7 @@ class BeZierLineNew : public BeZierLineBase {
   void KillSequence();
 
   std::vector<engine::Vector3> m_posV3List;
-  std::shared_ptr<support::tween::Sequence> _sequence;
+  std::shared_ptr<runtime::tween::Sequence> _sequence;
 };
 
 }  // namespace BrimelFrame::Tool

@@ -176,7 +176,7 @@ TEST_F(RoadEndToEndTest, AMissingImageIsLoggedAndTheHandOffStillHappens) {
 }
 
 TEST_F(RoadEndToEndTest, AModuleSignedWithAnotherKeyIsRefused) {
-  const auto stranger = support::hotrt::Ed25519PrivateKey::Generate();
+  const auto stranger = runtime::hotrt::Ed25519PrivateKey::Generate();
   Asset(kModulePath).bytes = ResignedModule(ModuleHeader(stranger), stranger);
   Build();
   ExpectRefused(Run(), "key");

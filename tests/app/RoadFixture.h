@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "support/hotrt/Ed25519PrivateKey.h"
-#include "support/hotrt/EnvelopeWriter.h"
-#include "support/hotrt/HostAbi.h"
+#include "tools/content/writers/Ed25519PrivateKey.h"
+#include "tools/content/writers/EnvelopeWriter.h"
+#include "runtime/hotrt/HostAbi.h"
 #include "tests/fixtures/ContentServer.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tools/content/ContentBuild.h"
@@ -68,15 +68,15 @@ class RoadFixture : public testing::Test {
   }
 
   // The module as the build signed it, signed again with another header or key.
-  std::string ResignedModule(support::hotrt::EnvelopeHeader header, const support::hotrt::Ed25519PrivateKey& key) const {
+  std::string ResignedModule(runtime::hotrt::EnvelopeHeader header, const runtime::hotrt::Ed25519PrivateKey& key) const {
     const std::string payload = ReadFile(VOSTRE_HOT_MODULE);
-    const auto bytes = support::hotrt::EnvelopeWriter::Write(
+    const auto bytes = runtime::hotrt::EnvelopeWriter::Write(
         header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), key);
     return std::string(bytes.begin(), bytes.end());
   }
-  static support::hotrt::Ed25519PrivateKey DevKey() { return support::hotrt::Ed25519PrivateKey::FromPem(ReadFile(VOSTRE_DEV_KEY)); }
-  static support::hotrt::EnvelopeHeader ModuleHeader(const support::hotrt::Ed25519PrivateKey& key) {
-    return {"assembly", "HotFix_Vostre", std::string(support::hotrt::HostAbi::Id()), 1, key.PublicKey().KeyId()};
+  static runtime::hotrt::Ed25519PrivateKey DevKey() { return runtime::hotrt::Ed25519PrivateKey::FromPem(ReadFile(VOSTRE_DEV_KEY)); }
+  static runtime::hotrt::EnvelopeHeader ModuleHeader(const runtime::hotrt::Ed25519PrivateKey& key) {
+    return {"assembly", "HotFix_Vostre", std::string(runtime::hotrt::HostAbi::Id()), 1, key.PublicKey().KeyId()};
   }
 
   // Builds the description into content/ (built-in resources and archive) and cdn/.

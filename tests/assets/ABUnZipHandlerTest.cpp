@@ -15,7 +15,7 @@
 #include "engine/app/PlayerPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 #include "tests/assets/RawZip.h"
 #include "tests/assets/WorkerWait.h"
 #include "tests/fixtures/TempFolder.h"
@@ -26,7 +26,7 @@ namespace {
 using BrimelFrame::ABFrame::ABUnZipHandler;
 using engine::LogChannel;
 using engine::PlayerPrefs;
-using support::tasks::Task;
+using engine::tasks::Task;
 using vostre::test::RawZip;
 using vostre::test::StepUntil;
 using vostre::test::StepUntilWithin;

@@ -12,10 +12,10 @@ namespace {
 
 using BrimelFrame::ABFrame::BinarySerializeOpt;
 using engine::LogChannel;
-using support::nrbf::tables::ABBase;
-using support::nrbf::tables::ABMD5;
-using support::nrbf::tables::ABMD5Base;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABBase;
+using assets::tables::ABMD5;
+using assets::tables::ABMD5Base;
+using assets::tables::AssetBundleConfig;
 using vostre::test::CapturedLog;
 using vostre::test::TempFolder;
 
@@ -95,7 +95,7 @@ TEST(BinarySerializeOpt, MappedRecordsComeThroughTheTypeMap) {
                                                          const support::nrbf::TypeMap&) {
     return Settings{instance.Field("Version").AsString()};
   });
-  auto stream = support::nrbf::tables::WriteABMD5(ABMD5{"9.9", std::nullopt});
+  auto stream = assets::tables::WriteABMD5(ABMD5{"9.9", std::nullopt});
   auto settings = BinarySerializeOpt::BinaryDeserilize<Settings>(stream, types);
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->Version, "9.9");

@@ -20,7 +20,7 @@
 #include "engine/web/WebRequestError.h"
 #include "engine/web/WebTrust.h"
 #include "support/lang/Exceptions.h"
-#include "support/tasks/Task.h"
+#include "engine/tasks/Task.h"
 #include "tests/fixtures/ContentServer.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/TestCertificates.h"
@@ -30,7 +30,7 @@ namespace {
 
 using BrimelFrame::ABFrame::DownLoadAssetBundle;
 using BrimelFrame::ABFrame::WebRequestDownLoad;
-using support::tasks::Task;
+using engine::tasks::Task;
 using vostre::test::ContentServer;
 using vostre::test::StepUntil;
 using vostre::test::TempFolder;

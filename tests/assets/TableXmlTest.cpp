@@ -9,10 +9,10 @@ namespace {
 
 using BrimelFrame::ABFrame::TableXml;
 using support::lang::FormatError;
-using support::nrbf::tables::ABBase;
-using support::nrbf::tables::ABMD5;
-using support::nrbf::tables::ABMD5Base;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABBase;
+using assets::tables::ABMD5;
+using assets::tables::ABMD5Base;
+using assets::tables::AssetBundleConfig;
 
 AssetBundleConfig SampleCatalogue() {
   AssetBundleConfig config;

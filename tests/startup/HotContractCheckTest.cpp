@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "startup/HotContractCheck.h"
-#include "support/hotrt/HotRegistrar.h"
+#include "runtime/hotrt/HotRegistrar.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/ContractModule.h"
 #include "framework/MyDebuger.h"
@@ -15,8 +15,8 @@ namespace {
 
 using vostre::test::ContractGaps;
 
-std::shared_ptr<support::hotrt::HotModule> ModuleWith(const ContractGaps& gaps) {
-  support::hotrt::HotRegistrar registrar("HotFix_Vostre");
+std::shared_ptr<runtime::hotrt::HotModule> ModuleWith(const ContractGaps& gaps) {
+  runtime::hotrt::HotRegistrar registrar("HotFix_Vostre");
   vostre::test::RegisterContractModule(registrar, gaps);
   return registrar.Module();
 }

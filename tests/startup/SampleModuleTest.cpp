@@ -16,15 +16,15 @@
 #include "framework/MyDebuger.h"
 #include "startup/HotContract.h"
 #include "startup/HotContractCheck.h"
-#include "support/hotrt/AotImage.h"
-#include "support/hotrt/BuiltInTrust.h"
-#include "support/hotrt/HostAbi.h"
-#include "support/hotrt/NativeHotRuntime.h"
+#include "runtime/hotrt/AotImage.h"
+#include "runtime/hotrt/BuiltInTrust.h"
+#include "runtime/hotrt/HostAbi.h"
+#include "runtime/hotrt/NativeHotRuntime.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace {
 
-using support::hotrt::HotValue;
+using runtime::hotrt::HotValue;
 
 std::vector<uint8_t> SignedModule() {
   std::ifstream in(VOSTRE_SIGNED_MODULE, std::ios::binary);
@@ -35,9 +35,9 @@ TEST(SampleModuleTest, MeetsTheContractAndLoadsOverASecond) {
   vostre::test::TestWorld world;
   MyDebuger::InitLogger(LogLevel::All);
   engine::Resources::SetRoot(std::string(VOSTRE_SAMPLE_CONTENT) + "/Resources");
-  support::hotrt::NativeHotRuntime runtime(
-      support::hotrt::EnvelopeVerifier(support::hotrt::BuiltInTrust::Load(), std::string(support::hotrt::HostAbi::Id())),
-      support::hotrt::DefaultAotImageNames());
+  runtime::hotrt::NativeHotRuntime runtime(
+      runtime::hotrt::EnvelopeVerifier(runtime::hotrt::BuiltInTrust::Load(), std::string(runtime::hotrt::HostAbi::Id())),
+      runtime::hotrt::DefaultAotImageNames());
   const auto module = runtime.LoadAssembly(SignedModule(), HotContract::kAssemblyName);
   ASSERT_NE(module, nullptr);
   EXPECT_TRUE(world.log->Contains(engine::LogChannel::Info, "HotFix_Vostre module code running"));
@@ -64,7 +64,7 @@ TEST(SampleModuleTest, MeetsTheContractAndLoadsOverASecond) {
   EXPECT_EQ(seen.at(63), 1.0f) << "64 frames of 1/64 s";
 
   auto owner = engine::SceneObject::Create("GameManager");
-  EXPECT_NE(module->CreateInstance(HotContract::kHotGameManager, std::vector<HotValue>{support::hotrt::EngineObjectRef(owner)}), nullptr);
+  EXPECT_NE(module->CreateInstance(HotContract::kHotGameManager, std::vector<HotValue>{runtime::hotrt::EngineObjectRef(owner)}), nullptr);
   EXPECT_TRUE(world.log->Contains(engine::LogChannel::Info, "[MyLog]HotFix_Vostre HotGameManager on GameManager"));
 
   const auto* stamp = module->GetType(HotContract::kTimeJudge)->GetMethod(HotContract::kNowTimeStamp);

@@ -9,21 +9,21 @@
 #include "assets/TableXml.h"
 #include "assets/VersionInfo.h"
 #include "engine/assets/AssetKind.h"
-#include "engine/assets/BundleWriter.h"
+#include "tools/content/writers/BundleWriter.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/assets/ZipArchiveWriter.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "tools/content/writers/ZipArchiveWriter.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 
 namespace vostre::content {
 namespace {
 
 using BrimelFrame::VersionInfo;
 using BrimelFrame::ABFrame::AssetCryptoSettings;
-using support::nrbf::tables::ABBase;
-using support::nrbf::tables::ABMD5;
-using support::nrbf::tables::ABMD5Base;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABBase;
+using assets::tables::ABMD5;
+using assets::tables::ABMD5Base;
+using assets::tables::AssetBundleConfig;
 
 std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -107,8 +107,8 @@ BuildFiles ContentBuild::Make(const ContentDescription& description) {
   }
 
   const AssetBundleConfig catalogue = Catalogue(description);
-  const std::string catalogueBytes = Bytes(support::nrbf::tables::WriteAssetBundleConfig(catalogue));
-  const std::string md5Bytes = Bytes(support::nrbf::tables::WriteABMD5(md5));
+  const std::string catalogueBytes = Bytes(assets::tables::WriteAssetBundleConfig(catalogue));
+  const std::string md5Bytes = Bytes(assets::tables::WriteABMD5(md5));
   for (const std::string& folder : {std::string(), cdn}) {
     files[folder + version->ABConfigName] = catalogueBytes;
     files[folder + version->ABMD5FileName] = md5Bytes;

@@ -11,16 +11,16 @@
 #include "engine/assets/ZipArchiveReader.h"
 #include "support/nrbf/NrbfError.h"
 #include "support/nrbf/Reader.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 #include "tools/content/InspectError.h"
 
 namespace vostre::content {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using support::nrbf::tables::ABMD5;
-using support::nrbf::tables::AssetBundleConfig;
+using assets::tables::ABMD5;
+using assets::tables::AssetBundleConfig;
 
 Json CatalogueJson(const AssetBundleConfig& config) {
   Json json = Json::object();
@@ -63,8 +63,8 @@ Json ObjectStream(std::string_view bytes) {
   const std::span<const uint8_t> stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   try {
     support::nrbf::ValuePtr root = support::nrbf::Reader::Read(stream);
-    if (auto config = support::nrbf::tables::ToAssetBundleConfig(*root)) return CatalogueJson(*config);
-    if (auto table = support::nrbf::tables::ToABMD5(*root)) return Md5Json(*table);
+    if (auto config = assets::tables::ToAssetBundleConfig(*root)) return CatalogueJson(*config);
+    if (auto table = assets::tables::ToABMD5(*root)) return Md5Json(*table);
     throw InspectError("the object stream holds " + root->Describe() + ", neither a catalogue nor an MD5 table");
   } catch (const support::nrbf::NrbfError& e) {
     throw InspectError(std::string("damaged object stream: ") + e.what());

@@ -7,12 +7,12 @@
 
 #include "engine/assets/FileBytes.h"
 #include "engine/core/AtomicFile.h"
-#include "support/hotrt/Base64Text.h"
-#include "support/hotrt/Ed25519PrivateKey.h"
-#include "support/hotrt/EnvelopeFormat.h"
-#include "support/hotrt/EnvelopeWriter.h"
-#include "support/hotrt/HostAbi.h"
-#include "support/hotrt/HotUpdateTrustAsset.h"
+#include "runtime/hotrt/Base64Text.h"
+#include "tools/content/writers/Ed25519PrivateKey.h"
+#include "runtime/hotrt/EnvelopeFormat.h"
+#include "tools/content/writers/EnvelopeWriter.h"
+#include "runtime/hotrt/HostAbi.h"
+#include "runtime/hotrt/HotUpdateTrustAsset.h"
 #include "support/lang/Exceptions.h"
 #include "tools/content/CommandArguments.h"
 #include "tools/content/ContentTool.h"
@@ -21,7 +21,7 @@
 namespace vostre::content {
 namespace {
 
-using support::hotrt::EnvelopeFormat;
+using runtime::hotrt::EnvelopeFormat;
 
 struct Failure {
   std::string message;
@@ -35,10 +35,10 @@ std::string ReadFile(const std::string& path, uint64_t limit) {
 }
 
 // The built-in settings asset that trusts exactly this key.
-std::string TrustAsset(const support::hotrt::Ed25519PublicKey& key) {
+std::string TrustAsset(const runtime::hotrt::Ed25519PublicKey& key) {
   nlohmann::ordered_json asset;
-  asset["type"] = support::hotrt::HotUpdateTrustAsset::kTypeName;
-  asset["value"]["TrustedKeys"][key.KeyId()] = support::hotrt::Base64Text::Encode(key.Raw());
+  asset["type"] = runtime::hotrt::HotUpdateTrustAsset::kTypeName;
+  asset["value"]["TrustedKeys"][key.KeyId()] = runtime::hotrt::Base64Text::Encode(key.Raw());
   asset["value"]["MinimumVersion"] = 0;
   return asset.dump(2) + "\n";
 }
@@ -51,13 +51,13 @@ int Keygen(const std::vector<std::string>& args, std::ostream& out) {
   if (std::filesystem::exists(parsed.positional[0], ignored)) {
     throw Failure{"\"" + parsed.positional[0] + "\" exists; remove it first to make a new key"};
   }
-  const auto key = support::hotrt::Ed25519PrivateKey::Generate();
+  const auto key = runtime::hotrt::Ed25519PrivateKey::Generate();
   const auto publicKey = key.PublicKey();
   PrivateKeyFile::Write(parsed.positional[0], key.ToPem());
   engine::AtomicFile::Write(parsed.positional[1], publicKey.ToPem());
   if (parsed.options.count("trust")) engine::AtomicFile::Write(parsed.options["trust"], TrustAsset(publicKey));
   out << "key id " << publicKey.KeyId() << "\n"
-      << "public key " << support::hotrt::Base64Text::Encode(publicKey.Raw()) << "\n";
+      << "public key " << runtime::hotrt::Base64Text::Encode(publicKey.Raw()) << "\n";
   return ContentTool::kOk;
 }
 
@@ -71,11 +71,11 @@ int Sign(const std::vector<std::string>& args, std::ostream& out) {
   if (kind != EnvelopeFormat::kKindAssembly && kind != EnvelopeFormat::kKindAotImage) {
     throw UsageError{"sign: --kind is assembly or aot-image, not " + kind};
   }
-  support::hotrt::EnvelopeHeader header;
+  runtime::hotrt::EnvelopeHeader header;
   header.kind = kind;
   header.name = parsed.options["name"];
   if (header.name.empty()) throw UsageError{"sign: --name is empty"};
-  header.host_abi = parsed.options.count("host-abi") ? parsed.options["host-abi"] : std::string(support::hotrt::HostAbi::Id());
+  header.host_abi = parsed.options.count("host-abi") ? parsed.options["host-abi"] : std::string(runtime::hotrt::HostAbi::Id());
   header.version = 1;
   if (auto version = parsed.options.find("version"); version != parsed.options.end()) {
     const std::string& text = version->second;
@@ -84,15 +84,15 @@ int Sign(const std::vector<std::string>& args, std::ostream& out) {
       throw UsageError{"sign: --version is a non-negative integer, not " + text};
     }
   }
-  std::optional<support::hotrt::Ed25519PrivateKey> key;
+  std::optional<runtime::hotrt::Ed25519PrivateKey> key;
   try {
-    key = support::hotrt::Ed25519PrivateKey::FromPem(ReadFile(parsed.options["key"], 1u << 20));
+    key = runtime::hotrt::Ed25519PrivateKey::FromPem(ReadFile(parsed.options["key"], 1u << 20));
   } catch (const support::lang::ArgumentError&) {
     throw Failure{"\"" + parsed.options["key"] + "\" is not an Ed25519 private key"};
   }
   header.key_id = key->PublicKey().KeyId();
   const std::string payload = ReadFile(parsed.positional[0], EnvelopeFormat::kMaxPayloadSize);
-  const auto envelope = support::hotrt::EnvelopeWriter::Write(
+  const auto envelope = runtime::hotrt::EnvelopeWriter::Write(
       header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), *key);
   engine::AtomicFile::Write(parsed.positional[1], envelope);
   out << "signed " << header.kind << " \"" << header.name << "\" version " << header.version << " with key "

@@ -8,7 +8,7 @@
 
 #include "framework/tool/BeZierLine.h"
 #include "support/lang/Exceptions.h"
-#include "support/tween/TweenManager.h"
+#include "runtime/tween/TweenManager.h"
 #include "tests/framework/tool/BezierPathFixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using BrimelFrame::Tool::BeZierLine;
 using BrimelFrame::Tool::BeZierLineNew;
 using engine::Vector3;
-using support::tween::TweenManager;
+using runtime::tween::TweenManager;
 
 // Frames of 1/64 s; 66 samples give 65 moves of 2/66 s, 1.97 s in all.
 class BeZierLineNewTest : public vostre::test::BezierPathFixture {

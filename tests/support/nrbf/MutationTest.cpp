@@ -6,8 +6,8 @@
 #include "support/nrbf/Reader.h"
 #include "support/nrbf/Value.h"
 #include "support/nrbf/Writer.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 #include "tests/support/nrbf/GoldenFiles.h"
 
 namespace {
@@ -26,8 +26,8 @@ Outcome ReadDamaged(const std::vector<uint8_t>& bytes) {
     } catch (const NrbfError&) {
       // Some readable values do not fit their declared types; writing them is refused.
     }
-    support::nrbf::tables::ToAssetBundleConfig(*root);
-    support::nrbf::tables::ToABMD5(*root);
+    assets::tables::ToAssetBundleConfig(*root);
+    assets::tables::ToABMD5(*root);
     return Outcome::Read;
   } catch (const NrbfError&) {
     return Outcome::Rejected;

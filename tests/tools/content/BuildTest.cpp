@@ -13,8 +13,8 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipArchiveReader.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/tools/content/ContentToolRun.h"
@@ -88,7 +88,7 @@ TEST_F(SampleBuild, TheSameDescriptionGivesTheSameBytes) {
 }
 
 TEST_F(SampleBuild, CatalogueKeysEveryAssetWithItsBundleChain) {
-  auto catalogue = support::nrbf::tables::ReadAssetBundleConfig(Bytes("AssetbundleConfig.bytes"));
+  auto catalogue = assets::tables::ReadAssetBundleConfig(Bytes("AssetbundleConfig.bytes"));
   ASSERT_TRUE(catalogue && catalogue->ABList);
   ASSERT_EQ(catalogue->ABList->size(), 13u);
   for (const auto& entry : *catalogue->ABList) EXPECT_EQ(entry.Crc, Crc32::GetCrc32(entry.Path)) << entry.Path;
@@ -100,7 +100,7 @@ TEST_F(SampleBuild, CatalogueKeysEveryAssetWithItsBundleChain) {
 }
 
 TEST_F(SampleBuild, Md5TableListsTheStoredBundles) {
-  auto table = support::nrbf::tables::ReadABMD5(Bytes("ABMD5.bytes"));
+  auto table = assets::tables::ReadABMD5(Bytes("ABMD5.bytes"));
   ASSERT_TRUE(table && table->ABMD5List);
   EXPECT_EQ(table->Version, "1.0.0");
   ASSERT_EQ(table->ABMD5List->size(), 6u);

@@ -2,16 +2,16 @@
 #include <sys/stat.h>
 
 #include "engine/assets/Resources.h"
-#include "support/hotrt/Base64Text.h"
-#include "support/hotrt/BuiltInTrust.h"
-#include "support/hotrt/EnvelopeVerifier.h"
-#include "support/hotrt/HostAbi.h"
+#include "runtime/hotrt/Base64Text.h"
+#include "runtime/hotrt/BuiltInTrust.h"
+#include "runtime/hotrt/EnvelopeVerifier.h"
+#include "runtime/hotrt/HostAbi.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/tools/content/ContentToolRun.h"
 
 namespace {
 
-using support::hotrt::Ed25519PublicKey;
+using runtime::hotrt::Ed25519PublicKey;
 using vostre::test::RunContentTool;
 using vostre::test::TempFolder;
 
@@ -32,7 +32,7 @@ TEST_F(SigningTest, KeygenWritesAnOwnerOnlyPrivateKeyAndNamesThePublicOne) {
   const auto again = RunContentTool({"keygen", folder_.File("b.key"), folder_.File("b.pub")});
   ASSERT_EQ(again.code, 0);
   const auto key = Ed25519PublicKey::FromPem(folder_.Read("b.pub"));
-  EXPECT_EQ(again.out, "key id " + key.KeyId() + "\npublic key " + support::hotrt::Base64Text::Encode(key.Raw()) + "\n");
+  EXPECT_EQ(again.out, "key id " + key.KeyId() + "\npublic key " + runtime::hotrt::Base64Text::Encode(key.Raw()) + "\n");
   EXPECT_EQ(folder_.Read("b.key").rfind("-----BEGIN PRIVATE KEY-----", 0), 0u);
 
   const std::string before = folder_.Read("b.key");
@@ -49,7 +49,7 @@ TEST_F(SigningTest, KeygenCanWriteTheTrustAssetForTheBuiltInResources) {
                 .code,
             0);
   engine::Resources::SetRoot(resources.Path());
-  const auto trust = support::hotrt::BuiltInTrust::Load();
+  const auto trust = runtime::hotrt::BuiltInTrust::Load();
   const auto key = Ed25519PublicKey::FromPem(folder_.Read("c.pub"));
   ASSERT_EQ(trust.trustedKeys.size(), 1u);
   EXPECT_EQ(trust.trustedKeys.at(key.KeyId()).Raw(), key.Raw());
@@ -64,10 +64,10 @@ TEST_F(SigningTest, SignMakesAnEnvelopeTheRuntimeAccepts) {
   ASSERT_EQ(run.code, 0) << run.err;
   const auto key = PublicKey();
   EXPECT_EQ(run.out, "signed assembly \"HotFix_Vostre\" version 12 with key " + key.KeyId() + " into " + out + "\n");
-  support::hotrt::TrustSettings trust;
+  runtime::hotrt::TrustSettings trust;
   trust.trustedKeys.emplace(key.KeyId(), key);
   const auto bytes = TempFolder::ReadBytes(out);
-  const auto envelope = support::hotrt::EnvelopeVerifier(trust, std::string(support::hotrt::HostAbi::Id()))
+  const auto envelope = runtime::hotrt::EnvelopeVerifier(trust, std::string(runtime::hotrt::HostAbi::Id()))
                             .Verify(bytes, {"assembly", {"HotFix_Vostre"}, 12});
   EXPECT_EQ(std::string(envelope.payload.begin(), envelope.payload.end()), "module bytes");
 }

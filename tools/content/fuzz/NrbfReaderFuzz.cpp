@@ -10,18 +10,18 @@
 #include "support/nrbf/NrbfError.h"
 #include "support/nrbf/Reader.h"
 #include "support/nrbf/Writer.h"
-#include "support/nrbf/tables/ABMD5.h"
-#include "support/nrbf/tables/AssetBundleConfig.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 
 namespace {
 
 void TryTables(const support::nrbf::Value& root) {
   try {
-    (void)support::nrbf::tables::ToAssetBundleConfig(root);
+    (void)assets::tables::ToAssetBundleConfig(root);
   } catch (const support::nrbf::NrbfError&) {
   }
   try {
-    (void)support::nrbf::tables::ToABMD5(root);
+    (void)assets::tables::ToABMD5(root);
   } catch (const support::nrbf::NrbfError&) {
   }
 }

@@ -1,0 +1,47 @@
+#include "assets/tables/TableValues.h"
+
+#include "support/nrbf/GenericList.h"
+#include "assets/tables/TableNames.h"
+
+namespace assets::tables {
+
+using support::nrbf::Value;
+using support::nrbf::ValuePtr;
+using support::nrbf::MemberType;
+using support::nrbf::ArrayValue;
+using support::nrbf::GenericList;
+using support::nrbf::StringPool;
+
+std::string TextOf(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+std::string ListClassOf(std::string_view recordClass) {
+  return GenericList::ClassName(std::string(recordClass) + ", " + std::string(kHostLibrary));
+}
+
+std::string TextListClass() {
+  return GenericList::ClassName(std::string(kStringType) + ", " + std::string(kCoreLibrary));
+}
+
+ListWriter::ListWriter(std::string_view recordClass)
+    : layout_(GenericList::Layout(ListClassOf(recordClass),
+                                  MemberType::Class(std::string(recordClass) + "[]", std::string(kHostLibrary)))),
+      elementType_(MemberType::Class(std::string(recordClass), std::string(kHostLibrary))),
+      empty_(Value::Array(ArrayValue(elementType_, {}))) {}
+
+ValuePtr ListWriter::Make(std::vector<ValuePtr> items) const {
+  return GenericList::Make(layout_, elementType_, std::move(items), empty_);
+}
+
+TextListWriter::TextListWriter()
+    : layout_(GenericList::Layout(TextListClass(), MemberType::StringArray())),
+      empty_(Value::Array(ArrayValue(MemberType::String(), {}))) {}
+
+ValuePtr TextListWriter::Make(const std::optional<std::vector<std::string>>& texts, StringPool& pool) const {
+  if (!texts) return Value::Null();
+  std::vector<ValuePtr> items;
+  items.reserve(texts->size());
+  for (const std::string& text : *texts) items.push_back(pool.Text(text));
+  return GenericList::Make(layout_, MemberType::String(), std::move(items), empty_);
+}
+
+}  // namespace assets::tables

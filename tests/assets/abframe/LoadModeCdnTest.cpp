@@ -1,0 +1,317 @@
+// Load mode 3 against a loopback content network: the update information first, the tables from the
+// network or the built-in resources, bundles read locally when their MD5 matches and downloaded
+// otherwise, at most cap + 1 at a time, retried every second.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "assets/abframe/ABCDNHelper.h"
+#include "engine/core/Time.h"
+#include "tests/assets/abframe/LoadModeFixture.h"
+
+namespace {
+
+using BrimelFrame::ABFrame::ABCDNHelper;
+using BrimelFrame::ABFrame::AssetLoadModel;
+using engine::AssetBundle;
+using engine::LogChannel;
+using engine::Ref;
+using engine::tasks::Task;
+using vostre::test::LoadModeFixture;
+using vostre::test::StepUntilWithin;
+
+class CdnModeTest : public LoadModeFixture {
+ protected:
+  std::string Query(const std::string& file) const { return CdnPath(file) + "?7"; }
+
+  // Loads every bundle at once and steps until all loads ended.
+  std::vector<Ref<AssetBundle>> LoadAll(ABCDNHelper& helper, const std::vector<std::string>& names) {
+    std::vector<Task<Ref<AssetBundle>>> loads;
+    for (const std::string& name : names) loads.push_back(helper.LoadAssetBundle(name));
+    EXPECT_TRUE(StepUntilWithin(world, [&] {
+      return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); });
+    }));
+    std::vector<Ref<AssetBundle>> bundles;
+    for (const auto& load : loads) bundles.push_back(load.Result());
+    return bundles;
+  }
+
+  static bool AllLoaded(const std::vector<Ref<AssetBundle>>& bundles) {
+    return std::all_of(bundles.begin(), bundles.end(), [](const auto& bundle) { return static_cast<bool>(bundle); });
+  }
+
+  const std::vector<std::string> names{"b0", "b1", "b2"};
+};
+
+TEST_F(CdnModeTest, FirstRunFetchesEverythingAndLaterRunsOnlyWhatChanged) {
+  description.updateInfo.OpenLog = false;
+  AddBundles(3);
+  Build(AssetLoadModel::AllCDN, engine::RuntimePlatform::Android);
+  {
+    ABCDNHelper helper;
+    std::optional<BrimelFrame::ABFrame::AssetBundleConfig> config = LoadConfig(helper);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->ABList->size(), 3u);
+    EXPECT_EQ(MyDebuger::Level(), LogLevel::Error);
+    ASSERT_TRUE(helper.MUpdateInfo);
+    EXPECT_FALSE(helper.MUpdateInfo->OpenLog);
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+    EXPECT_TRUE(AllLoaded(LoadAll(helper, names)));
+    std::vector<std::string> requested = Requested();
+    ASSERT_EQ(requested.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(requested.begin(), requested.begin() + 3),
+              (std::vector<std::string>{Query("CDNABUpdateInfo.json"), Query("AssetbundleConfig.bytes"), Query("ABMD5.bytes")}));
+    EXPECT_EQ(std::set<std::string>(requested.begin() + 3, requested.end()),
+              (std::set<std::string>{BundlePath("b0"), BundlePath("b1"), BundlePath("b2")}));
+    for (const std::string& name : names) EXPECT_EQ(LocalBytes(name), Stored(name)) << name;
+    EXPECT_TRUE(Errors().empty());
+  }
+
+  // The next run compares the saved files and fetches no bundle; the tables are fetched again.
+  server.ClearLog();
+  FixMinute();
+  {
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    EXPECT_TRUE(AllLoaded(LoadAll(helper, names)));
+    EXPECT_EQ(Requested(),
+              (std::vector<std::string>{Query("CDNABUpdateInfo.json"), Query("AssetbundleConfig.bytes"), Query("ABMD5.bytes")}));
+  }
+
+  // A tampered file is fetched again, and only that one.
+  std::string tampered = LocalBytes("b1");
+  tampered[tampered.size() / 2] ^= 0x01;
+  Place(persistent, "StreamingAssets/b1", tampered);
+  server.ClearLog();
+  FixMinute();
+  {
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    EXPECT_TRUE(AllLoaded(LoadAll(helper, names)));
+    EXPECT_EQ(BundleRequests(), 1u);
+    EXPECT_EQ(server.LogFor(BundlePath("b1")).size(), 1u);
+    EXPECT_EQ(LocalBytes("b1"), Stored("b1"));
+  }
+
+  // The replaced file is then found locally.
+  server.ClearLog();
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_TRUE(AllLoaded(LoadAll(helper, names)));
+  EXPECT_EQ(BundleRequests(), 0u);
+}
+
+TEST_F(CdnModeTest, WithoutUseCdnTheTablesAreBuiltInAndMissingBundlesStillDownloaded) {
+  description.updateInfo.UseCDN = false;
+  AddBundles(2);
+  Build(AssetLoadModel::AllCDN);
+  Place(persistent, "StreamingAssets/b0", Stored("b0"));
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_EQ(helper.MABMd5DicInfo.size(), 2u);
+  EXPECT_EQ(MyDebuger::Level(), LogLevel::All);  // not a phone: always everything
+  EXPECT_TRUE(AllLoaded(LoadAll(helper, {"b0", "b1"})));
+  EXPECT_EQ(Requested(), (std::vector<std::string>{Query("CDNABUpdateInfo.json"), BundlePath("b1")}));
+  EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]LoadAssetBundle local b0"));
+  EXPECT_TRUE(world.log->Contains(LogChannel::Info, "[MyLog]" + LocalFile("b1") + "LoadOver"));
+}
+
+// Holds every bundle's reply and starts a load of each at once: cap + 1 transfers run, the others
+// wait a frame at a time, and all end once the replies are released.
+class CdnCapTest : public CdnModeTest {
+ protected:
+  void ExpectInFlight(int bundles, int inFlight, std::optional<int32_t> cap) {
+    AddBundles(bundles);
+    Build(AssetLoadModel::AllCDN);
+    std::vector<std::string> all;
+    for (const auto& bundle : description.bundles) {
+      all.push_back(bundle.name);
+      server.Hold(BundlePath(bundle.name));
+    }
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    if (cap) helper.SetMaxLoadingCount(*cap);
+    std::vector<Task<Ref<AssetBundle>>> loads;
+    for (const std::string& name : all) loads.push_back(helper.LoadAssetBundle(name));
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return server.HeldCount() == inFlight; }));
+    world.Step(100);
+    EXPECT_EQ(server.HeldCount(), inFlight);
+    EXPECT_EQ(helper.CurLoadingCount(), inFlight);
+    EXPECT_EQ(BundleRequests(), static_cast<size_t>(inFlight));
+    for (const std::string& name : all) server.Release(BundlePath(name));
+    ASSERT_TRUE(StepUntilWithin(world, [&] {
+      return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); });
+    }));
+    for (const auto& load : loads) EXPECT_TRUE(load.Result());
+    EXPECT_EQ(BundleRequests(), static_cast<size_t>(bundles));
+    EXPECT_EQ(helper.CurLoadingCount(), 0);
+  }
+};
+
+TEST_F(CdnCapTest, TheDefaultCapLetsTwentyOneRun) { ExpectInFlight(25, 21, std::nullopt); }
+
+TEST_F(CdnCapTest, ASetCapLetsOneMoreRun) { ExpectInFlight(8, 5, 4); }
+
+TEST_F(CdnModeTest, FailedDownloadsAreRetriedEverySecond) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  server.FailFirst(BundlePath("b0"), 2, 500);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  std::vector<float> sentAt;
+  ASSERT_TRUE(StepUntilWithin(world, [&] {
+    if (server.LogFor(BundlePath("b0")).size() > sentAt.size()) sentAt.push_back(engine::Time::time());
+    return load.IsCompleted();
+  }));
+  EXPECT_TRUE(load.Result());
+  ASSERT_EQ(sentAt.size(), 3u);
+  for (size_t i = 1; i < sentAt.size(); ++i) EXPECT_GE(sentAt[i] - sentAt[i - 1], 1.0f);
+  std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  for (const std::string& error : errors) {
+    EXPECT_TRUE(error.starts_with("[MyLog]")) << error;
+    EXPECT_TRUE(error.ends_with(" abName " + server.Url(BundlePath("b0")))) << error;
+    EXPECT_NE(error.find("500"), std::string::npos) << error;
+  }
+}
+
+TEST_F(CdnModeTest, AFailureAfterTheAppStoppedIsRetriedToo) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  server.FailFirst(BundlePath("b0"), 1, 503);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  engine::Application::SetIsPlaying(false);
+  EXPECT_TRUE(Run(helper.LoadAssetBundle("b0")));
+  EXPECT_EQ(server.LogFor(BundlePath("b0")).size(), 2u);
+}
+
+TEST_F(CdnModeTest, APlainDownloadWhileStorageIsEncryptedGivesNone) {
+  // The tables list the plain files, so the transfer itself is sound; the settings expect ciphers.
+  description.encrypted = false;
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  std::string settings = resources.Read("VersionInfoAssets.asset");
+  const std::string plain = "\"MEncrypted\": false";
+  ASSERT_NE(settings.find(plain), std::string::npos);
+  settings.replace(settings.find(plain), plain.size(), "\"MEncrypted\": true");
+  Place(resources, "VersionInfoAssets.asset", settings);
+
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_FALSE(Run(helper.LoadAssetBundle("b0")));
+  const std::string url = server.Url(BundlePath("b0"));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog] not found Assetbundle " + url + " abName b0 datasize " +
+                                               std::to_string(Stored("b0").size())});
+  EXPECT_TRUE(world.log->Contains(LogChannel::Warning, "文件 " + LocalFile("b0") + "未加密 "));
+  EXPECT_EQ(BundleRequests(), 1u);
+}
+
+TEST_F(CdnModeTest, ADownloadThatDiffersFromTheTableIsFetchedAgain) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  server.CutAfter(BundlePath("b0"), 0);  // first reply: headers promise the length, body cut
+  Place(cdn, "com.test.app/StreamingAssets/b0", Stored("b0").substr(0, 10) + "garbage");
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return server.LogFor(BundlePath("b0")).size() >= 3; }));
+  EXPECT_FALSE(load.IsCompleted());
+  EXPECT_FALSE(std::filesystem::exists(LocalFile("b0")));
+  Place(cdn, "com.test.app/StreamingAssets/b0", Stored("b0"));
+  EXPECT_TRUE(Run(std::move(load)));
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_FALSE(Run(helper.LoadAssetBundle("")));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog] LoadABInfo  not found "});
+  EXPECT_EQ(BundleRequests(), 0u);
+}
+
+TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+  helper.MABMd5DicInfo["../evil"] = helper.MABMd5DicInfo.at("b0");
+  Place(cdn, "com.test.app/evil", Stored("b0"));
+  EXPECT_FALSE(Run(helper.LoadAssetBundle("../evil")));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected ../evil"});
+  EXPECT_EQ(BundleRequests(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(persistent.File("evil")));
+}
+
+TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(Run(helper.GetUseCDNConfig()));
+  EXPECT_EQ(server.LogFor(CdnPath("CDNABUpdateInfo.json")).size(), 1u);
+}
+
+// A process killed in the middle of downloads leaves no half file under a bundle's name, and the
+// next run completes them.
+TEST_F(CdnModeTest, AKilledDownloadIsCompletedByTheNextRun) {
+  AddBundles(8);
+  Build(AssetLoadModel::AllCDN);
+  server.PauseAfter(BundlePath("b5"), 8);
+  std::vector<std::string> all;
+  for (const auto& bundle : description.bundles) all.push_back(bundle.name);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ABCDNHelper helper;
+    bool called = false;
+    helper.LoadABConfig([&](auto) { called = true; });
+    std::vector<Task<Ref<AssetBundle>>> loads;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      if (called && loads.empty())
+        for (const std::string& name : all) loads.push_back(helper.LoadAssetBundle(name));
+      world.Step();
+    }
+    ::_exit(1);
+  }
+  const bool paused = StepUntilWithin(world, [&] { return server.HeldCount() == 1 && BundleRequests() == all.size(); });
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(paused);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(std::filesystem::exists(LocalFile("b5")));
+  for (const std::string& name : all) {
+    if (std::filesystem::exists(LocalFile(name))) {
+      EXPECT_EQ(LocalBytes(name), Stored(name)) << name;
+    }
+  }
+
+  // What a kill between a save's create and its rename leaves behind.
+  const std::string leftover = std::filesystem::path(LocalFile("b5")).replace_filename(".b5.tmp-" + std::to_string(child) + "-0");
+  { std::ofstream(leftover) << "half"; }
+
+  server.Release(BundlePath("b5"));
+  server.ClearLog();
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(AllLoaded(LoadAll(helper, all)));
+  for (const std::string& name : all) EXPECT_EQ(LocalBytes(name), Stored(name)) << name;
+  EXPECT_EQ(server.LogFor(BundlePath("b5")).size(), 1u);
+}
+
+}  // namespace
