@@ -18,6 +18,7 @@
 #include "support/hotrt/Ed25519PrivateKey.h"
 #include "support/hotrt/EnvelopeWriter.h"
 #include "support/hotrt/HostAbi.h"
+#include "support/lang/ByteView.h"
 #include "tests/fixtures/ContentServer.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tools/content/ContentBuild.h"
@@ -71,7 +72,7 @@ class RoadFixture : public testing::Test {
   std::string ResignedModule(support::hotrt::EnvelopeHeader header, const support::hotrt::Ed25519PrivateKey& key) const {
     const std::string payload = ReadFile(VOSTRE_HOT_MODULE);
     const auto bytes = support::hotrt::EnvelopeWriter::Write(
-        header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), key);
+        header, support::lang::AsBytes(payload), key);
     return std::string(bytes.begin(), bytes.end());
   }
   static support::hotrt::Ed25519PrivateKey DevKey() { return support::hotrt::Ed25519PrivateKey::FromPem(ReadFile(VOSTRE_DEV_KEY)); }
