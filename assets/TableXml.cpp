@@ -10,7 +10,7 @@
 #include "support/lang/Exceptions.h"
 #include "support/lang/NumberParse.h"
 #include "support/lang/ToText.h"
-#include "support/nrbf/Utf8.h"
+#include "support/lang/Utf8.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
@@ -33,7 +33,7 @@ const xmlChar* X(const char* text) { return support::lang::BytePointer(text); }
 // file that no reader takes back.
 const std::string& Checked(const std::string& text, const char* what) {
   for (size_t position = 0; position < text.size();) {
-    auto decoded = support::nrbf::utf8::DecodeOne(text, position);
+    auto decoded = support::lang::DecodeUtf8(text, position);
     const char32_t c = decoded.codePoint;
     const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
     if (!decoded.valid || control || c == 0xFFFE || c == 0xFFFF) {

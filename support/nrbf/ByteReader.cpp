@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "support/lang/ByteView.h"
+#include "support/lang/Utf8.h"
 #include "support/nrbf/NrbfError.h"
-#include "support/nrbf/Utf8.h"
 
 namespace support::nrbf {
 
@@ -35,7 +35,7 @@ std::string ByteReader::String() {
   Need(length);
   std::string_view raw = lang::AsText(bytes_.subspan(offset_, length));
   offset_ += length;
-  return utf8::Sanitize(raw);
+  return lang::RepairUtf8(raw);
 }
 
 char32_t ByteReader::CodePoint(std::size_t start) {
@@ -43,7 +43,7 @@ char32_t ByteReader::CodePoint(std::size_t start) {
   uint8_t lead = bytes_[offset_];
   std::size_t available = std::min<std::size_t>(Remaining(), 4);
   std::string_view window = lang::AsText(bytes_.subspan(offset_, available));
-  utf8::Decoded decoded = utf8::DecodeOne(window, 0);
+  lang::Utf8Decoded decoded = lang::DecodeUtf8(window, 0);
   if (!decoded.valid) {
     bool multiByteLead = lead >= 0xC2 && lead <= 0xF4;
     if (multiByteLead && decoded.length == available && available < 4) Need(available + 1);  // cut off
