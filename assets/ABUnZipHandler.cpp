@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 #include "engine/tasks/FrameWait.h"
 
@@ -103,8 +104,7 @@ void ABUnZipHandler::StartThreadReadFile(const std::string& path) {
   }
   state_->unZipFloder = engine::Application::PersistentDataPath();
   state_->unZipFileCallBack->Reset();
-  const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
-  ZipWrapper::UnzipFile(std::span<const uint8_t>(data, bytes->size()), state_->unZipFloder, "", state_->unZipFileCallBack.get());
+  ZipWrapper::UnzipFile(support::lang::AsBytes(*bytes), state_->unZipFloder, "", state_->unZipFileCallBack.get());
 }
 
 bool ABUnZipHandler::MUnzipOver() const { return !state_->needUnpack || state_->unZipFileCallBack->mLoadOver(); }

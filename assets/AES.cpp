@@ -8,6 +8,7 @@
 #include "assets/Base64.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
+#include "support/lang/ByteView.h"
 #include "support/lang/Format.h"
 
 using BrimelFrame::ABFrame::AssetCryptoSettings;
@@ -32,10 +33,6 @@ InstalledCipher& Installed() {
 bool FileExists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
-}
-
-std::span<const uint8_t> BytesOf(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ std::vector<uint8_t> AES::AESDecrypt(std::span<const uint8_t> bytes, std::string
 }
 
 std::string AES::AESEncrypt(std::string_view text, std::string_view key) {
-  return Base64::Encode(AESEncrypt(BytesOf(text), key));
+  return Base64::Encode(AESEncrypt(support::lang::AsBytes(text), key));
 }
 
 std::string AES::AESDecrypt(std::string_view text, std::string_view key) {

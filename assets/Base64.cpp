@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 
 namespace BrimelFrame::ABFrame {
@@ -47,7 +48,7 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
   size_t written = 0;
   for (size_t at = 0; at < bytes.size(); at += kEncodePiece) {
     const size_t piece = std::min(kEncodePiece, bytes.size() - at);
-    written += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
+    written += static_cast<size_t>(EVP_EncodeBlock(support::lang::AsWritableBytes(text).data() + written,
                                                    bytes.data() + at, static_cast<int>(piece)));
   }
   text.resize(written);
@@ -60,7 +61,7 @@ std::vector<uint8_t> Base64::Decode(std::string_view text) {
   size_t written = 0;
   for (size_t at = 0; at < cleaned.size(); at += kDecodePiece) {
     const size_t piece = std::min(kDecodePiece, cleaned.size() - at);
-    const int got = EVP_DecodeBlock(bytes.data() + written, reinterpret_cast<const unsigned char*>(cleaned.data() + at),
+    const int got = EVP_DecodeBlock(bytes.data() + written, support::lang::AsBytes(cleaned).data() + at,
                                     static_cast<int>(piece));
     if (got < 0) NotBase64();
     written += static_cast<size_t>(got);

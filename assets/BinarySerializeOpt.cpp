@@ -5,6 +5,7 @@
 #include "engine/core/AtomicFile.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
+#include "support/lang/ByteView.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -22,7 +23,7 @@ bool BinarySerializeOpt::WriteFile(const std::string& path, std::string_view fai
 void BinarySerializeOpt::ReadFile(const std::string& path, const std::function<void(std::string_view)>& parse) {
   try {
     std::vector<uint8_t> bytes = ReadOnlyFile::ReadAll(path);
-    parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    parse(support::lang::AsText(bytes));
   } catch (const std::exception& error) {
     engine::Log::Error("此xml无法转成二进制: " + path + "," + error.what());
   }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "support/lang/ByteView.h"
+
 namespace {
 
 constexpr uint32_t kPolynomial = 0xEDB88320u;
@@ -96,7 +98,7 @@ uint32_t SlicingBy16(const unsigned char* p, size_t length) {
 }  // namespace
 
 uint32_t Crc32::GetCrc32(std::string_view msg) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(msg.data());
+  const unsigned char* bytes = support::lang::AsBytes(msg).data();
   if (msg.size() < kZlibFromLength) return SlicingBy16(bytes, msg.size());
   return static_cast<uint32_t>(crc32_z(0, bytes, msg.size()));
 }

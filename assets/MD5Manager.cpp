@@ -11,6 +11,7 @@
 #include "assets/CryptographicError.h"
 #include "assets/ReadOnlyFile.h"
 #include "engine/core/Log.h"
+#include "support/lang/ByteView.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
@@ -76,7 +77,7 @@ std::string MD5Manager::FormatMD5(std::span<const uint8_t> bytes) {
 
 std::string MD5Manager::Md5(std::string_view text) {
   Md5Digest digest;
-  digest.Update(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  digest.Update(support::lang::AsBytes(text).data(), text.size());
   return digest.FinishFormatted();
 }
 

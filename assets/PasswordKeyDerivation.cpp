@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/CryptographicError.h"
+#include "support/lang/ByteView.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
@@ -36,7 +37,7 @@ std::vector<uint8_t> PasswordKeyDerivation::DeriveKey(std::string_view password,
   std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
   if (!context) throw CryptographicError("SHA-1 digest could not be started");
 
-  const std::span passwordBytes(reinterpret_cast<const uint8_t*>(password.data()), password.size());
+  const std::span passwordBytes = support::lang::AsBytes(password);
   Sha1 base = HashOf(context.get(), {passwordBytes, salt});
   for (int i = 2; i < kIterations; ++i) base = HashOf(context.get(), {base});
 
@@ -45,7 +46,7 @@ std::vector<uint8_t> PasswordKeyDerivation::DeriveKey(std::string_view password,
   for (size_t block = 0; key.size() < length; ++block) {
     const std::string prefix = block == 0 ? std::string() : std::to_string(block);
     const Sha1 output =
-        HashOf(context.get(), {std::span(reinterpret_cast<const uint8_t*>(prefix.data()), prefix.size()), base});
+        HashOf(context.get(), {support::lang::AsBytes(prefix), base});
     key.insert(key.end(), output.begin(), output.end());
   }
   key.resize(length);

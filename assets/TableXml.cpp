@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "assets/XmlDocument.h"
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 #include "support/lang/NumberParse.h"
 #include "support/lang/ToText.h"
-#include "support/nrbf/Utf8.h"
+#include "support/lang/Utf8.h"
 
 namespace BrimelFrame::ABFrame {
 namespace {
@@ -26,13 +27,13 @@ constexpr const char* kDependencyElement = "ABDependences";
 constexpr const char* kMd5Root = "ABMD5";
 constexpr const char* kMd5EntryElement = "ABMD5List";
 
-const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* X(const char* text) { return support::lang::BytePointer(text); }
 
 // XML 1.0 holds neither control characters nor invalid UTF-8; refuse them rather than write a
 // file that no reader takes back.
 const std::string& Checked(const std::string& text, const char* what) {
   for (size_t position = 0; position < text.size();) {
-    auto decoded = support::nrbf::utf8::DecodeOne(text, position);
+    auto decoded = support::lang::DecodeUtf8(text, position);
     const char32_t c = decoded.codePoint;
     const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
     if (!decoded.valid || control || c == 0xFFFE || c == 0xFFFF) {
@@ -75,7 +76,7 @@ class Builder {
     int size = 0;
     xmlDocDumpFormatMemoryEnc(document_.get(), &buffer, &size, "utf-8", 1);
     if (!buffer) throw std::bad_alloc();
-    std::string text(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+    std::string text(support::lang::CharPointer(buffer), static_cast<size_t>(size));
     xmlFree(buffer);
     return text;
   }
@@ -88,7 +89,7 @@ class Builder {
 const xmlNode* RootNamed(const XmlDocument& document, const char* name) {
   const xmlNode* root = document.Root();
   if (!XmlDocument::IsElement(root, name)) {
-    throw FormatError("the XML root is <" + std::string(reinterpret_cast<const char*>(root->name)) + ">, not <" + name +
+    throw FormatError("the XML root is <" + std::string(support::lang::CharPointer(root->name)) + ">, not <" + name +
                       ">");
   }
   return root;

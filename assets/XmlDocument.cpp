@@ -6,6 +6,7 @@
 #include <limits>
 #include <mutex>
 
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 
 namespace BrimelFrame::ABFrame {
@@ -40,9 +41,9 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
 }
 
 std::optional<std::string> XmlDocument::Attribute(const xmlNode* element, const char* name) {
-  xmlChar* value = xmlGetNoNsProp(element, reinterpret_cast<const xmlChar*>(name));
+  xmlChar* value = xmlGetNoNsProp(element, support::lang::BytePointer(name));
   if (!value) return std::nullopt;
-  std::string text(reinterpret_cast<const char*>(value));
+  std::string text(support::lang::CharPointer(value));
   xmlFree(value);
   return text;
 }
@@ -50,13 +51,13 @@ std::optional<std::string> XmlDocument::Attribute(const xmlNode* element, const 
 std::string XmlDocument::Text(const xmlNode* element) {
   xmlChar* value = xmlNodeGetContent(element);
   if (!value) return {};
-  std::string text(reinterpret_cast<const char*>(value));
+  std::string text(support::lang::CharPointer(value));
   xmlFree(value);
   return text;
 }
 
 bool XmlDocument::IsElement(const xmlNode* node, const char* name) {
-  return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+  return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, support::lang::BytePointer(name)) == 0;
 }
 
 }  // namespace BrimelFrame::ABFrame

@@ -14,6 +14,7 @@
 #include "assets/ZipPacker.h"
 #include "engine/assets/EntryNames.h"
 #include "engine/core/Log.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ bool ZipWrapper::UnzipFile(const std::string& archivePath, const std::string& ou
     if (size < 0) throw std::runtime_error("\"" + archivePath + "\": read failed");
     bytes.resize(static_cast<size_t>(size));
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    in.read(support::lang::AsWritableChars(bytes).data(), size);
     if (in.gcount() != size) throw std::runtime_error("\"" + archivePath + "\": read failed");
   } catch (const std::exception& error) {
     engine::Log::Error(kUnzipError + error.what());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/Crc32.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const std::string& Buffer() {
 }
 
 uint32_t ZlibCrc(const std::string& text) {
-  return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+  return static_cast<uint32_t>(crc32_z(0, support::lang::AsBytes(text).data(), text.size()));
 }
 
 void PathsGetCrc32(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/RatioMain.h"
+#include "support/lang/ByteView.h"
 #include "assets/tables/AssetBundleConfig.h"
 
 namespace {
@@ -41,7 +42,7 @@ const std::filesystem::path& HundredThousandEntries() {
     auto bytes = assets::tables::WriteAssetBundleConfig(config);
     auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(support::lang::AsText(bytes).data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }();
   return path;

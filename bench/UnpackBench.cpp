@@ -16,6 +16,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
 #include "engine/assets/FileBytes.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void HostUnpack(benchmark::State& state) {
     std::string error;
     const auto bytes = engine::ReadFileBytes(archive, uint64_t{4} << 30, error);
     if (!bytes) return false;
-    return ZipWrapper::UnzipFile(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), out);
+    return ZipWrapper::UnzipFile(support::lang::AsBytes(*bytes), out);
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
 #include "framework/abframe/ClassPoolRegistry.h"
+#include "support/lang/ScopeGuard.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -19,19 +20,6 @@ ABManager::HelperFactory& Factory() {
   static ABManager::HelperFactory factory = &MakeABHelper;
   return factory;
 }
-
-// Runs its action on every way out of a scope, exceptions and abandoned coroutine frames included.
-template <class F>
-class ScopeExit {
- public:
-  explicit ScopeExit(F action) : action_(std::move(action)) {}
-  ~ScopeExit() { action_(); }
-  ScopeExit(const ScopeExit&) = delete;
-  ScopeExit& operator=(const ScopeExit&) = delete;
-
- private:
-  F action_;
-};
 
 }  // namespace
 
@@ -145,7 +133,7 @@ engine::tasks::Task<engine::Ref<engine::AssetBundle>> ABManager::LoadAssetBundle
   }
 
   _loadingAssetBundles.push_back(key);
-  ScopeExit stopLoading([this, key] { StopLoading(key); });
+  support::lang::ScopeGuard stopLoading([this, key] { StopLoading(key); });
   if (!_abHelper) {
     StopLoading(key);
     MyDebuger::LogErrorFormat("LoadAssetBundle {0} error is null crc {1}", name, key);

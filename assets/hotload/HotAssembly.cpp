@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/MyDebuger.h"
 #include "runtime/hotrt/CurrentHotRuntime.h"
+#include "support/lang/ByteView.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -35,7 +36,7 @@ Task<bool> HotAssembly::LoadAssembly(std::string assemblyName) {
   } else {
     const std::string& bytes = asset->Bytes();
     try {
-      Hold(runtime::hotrt::CurrentHotRuntime::Get().LoadAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), assemblyName));
+      Hold(runtime::hotrt::CurrentHotRuntime::Get().LoadAssembly(support::lang::AsBytes(bytes), assemblyName));
       m_inited = true;
       loaded = true;
       MyDebuger::Log("LoadAssembly Success");

@@ -9,6 +9,7 @@
 #include "framework/MyDebuger.h"
 #include "runtime/hotrt/AotImage.h"
 #include "runtime/hotrt/CurrentHotRuntime.h"
+#include "support/lang/ByteView.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -50,7 +51,7 @@ Task<void> MetaDllLoadInfo::LoadDllAsync(std::string path) {
   runtime::hotrt::AotImageResult result;
   try {
     const std::string& bytes = asset->Bytes();
-    result = runtime::hotrt::CurrentHotRuntime::Get().LoadMetadataForAOTAssembly(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+    result = runtime::hotrt::CurrentHotRuntime::Get().LoadMetadataForAOTAssembly(support::lang::AsBytes(bytes),
                                                  runtime::hotrt::AotImageMode::SuperSet);
   } catch (const std::exception& error) {
     engine::Log::Error("LoadMetadataForAOTAssembly: fail " + path + " " + error.what());

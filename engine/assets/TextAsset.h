@@ -21,7 +21,4 @@ class TextAsset final : public Asset {
   std::string bytes_;
 };
 
-// UTF-8 with every maximal ill-formed subsequence replaced by U+FFFD.
-std::string RepairUtf8(std::string_view bytes);
-
 }  // namespace engine

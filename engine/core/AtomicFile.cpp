@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/IOError.h"
+#include "support/lang/ByteView.h"
 
 namespace engine {
 namespace {
@@ -87,11 +88,11 @@ void RaiseOn(const std::optional<Failure>& failure) {
 void AtomicFile::Write(const std::string& path, std::string_view text) { RaiseOn(WriteFile(path, text, true)); }
 
 void AtomicFile::WriteUnsynced(const std::string& path, std::span<const uint8_t> bytes) {
-  RaiseOn(WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false));
+  RaiseOn(WriteFile(path, support::lang::AsText(bytes), false));
 }
 
 void AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
-  Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  Write(path, support::lang::AsText(bytes));
 }
 
 void AtomicFile::SyncFolderOf(const std::string& path) { SyncParentFolder(path); }

@@ -9,19 +9,14 @@
 #include "engine/scene/ReleasedComponentHook.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "support/lang/ExceptionText.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
 namespace {
 
 void LogException(std::exception_ptr error, const Object* context) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Error(e.what(), context);
-  } catch (...) {
-    Log::Error("unknown exception in a callback", context);
-  }
+  Log::Error(support::lang::ExceptionText(error, "unknown exception in a callback"), context);
 }
 
 }  // namespace

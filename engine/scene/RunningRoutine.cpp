@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/LifeCycle.h"
+#include "support/lang/ExceptionText.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -154,13 +155,7 @@ bool RunningRoutine::Park(YieldInstruction& instruction) {
 }
 
 void RunningRoutine::Fail(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Log::Error(e.what(), owner_);
-  } catch (...) {
-    Log::Error("unknown exception in a routine", owner_);
-  }
+  Log::Error(support::lang::ExceptionText(error, "unknown exception in a routine"), owner_);
   End();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/web/CurlSetup.h"
 #include "engine/web/TlsVerification.h"
 #include "engine/web/WebUrl.h"
+#include "support/lang/ByteView.h"
 
 namespace engine {
 namespace {
@@ -32,14 +33,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* self) {
 size_t OnBody(char* data, size_t size, size_t count, void* self) {
   auto& receiver = *static_cast<Receiver*>(self);
   const size_t length = size * count;
-  auto* bytes = reinterpret_cast<const uint8_t*>(data);
+  const std::span<const uint8_t> bytes = support::lang::AsBytes({data, length});
   for (size_t offset = 0; offset < length; offset += BackgroundHttpClient::kChunkSize) {
     if (receiver.stop->load()) {
       receiver.response->stopped = true;
       return CURL_WRITEFUNC_ERROR;
     }
     const size_t piece = std::min(BackgroundHttpClient::kChunkSize, length - offset);
-    if (!(*receiver.onChunk)(std::span<const uint8_t>(bytes + offset, piece))) {
+    if (!(*receiver.onChunk)(bytes.subspan(offset, piece))) {
       receiver.callbackRefused = true;
       return CURL_WRITEFUNC_ERROR;
     }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/tool/Utf8Repair.h"
 #include "support/lang/Exceptions.h"
+#include "support/lang/Utf8.h"
 
 namespace {
 
@@ -43,5 +43,5 @@ std::string UrlUtility::UrlDecode(std::string_view text) {
     if (high < 0 || low < 0) throw support::lang::FormatError("Could not find any recognizable digits.");
     bytes += static_cast<char>((high << 4) | low);
   }
-  return BrimelFrame::Tool::RepairUtf8(bytes);
+  return support::lang::RepairUtf8(bytes);
 }

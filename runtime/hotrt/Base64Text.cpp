@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include "support/lang/ByteView.h"
+
 namespace runtime::hotrt {
 namespace {
 
@@ -13,7 +15,7 @@ bool IsAlphabet(char c) {
 
 std::string Base64Text::Encode(std::span<const uint8_t> bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+  const int written = EVP_EncodeBlock(support::lang::AsWritableBytes(text).data(), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<size_t>(written));
   return text;
 }
@@ -30,7 +32,7 @@ std::optional<std::vector<uint8_t>> Base64Text::Decode(std::string_view text) {
     }
   }
   std::vector<uint8_t> bytes(text.size() / 4 * 3);
-  const int size = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const int size = EVP_DecodeBlock(bytes.data(), support::lang::AsBytes(text).data(), static_cast<int>(text.size()));
   if (size < 0) return std::nullopt;
   bytes.resize(static_cast<size_t>(size) - padding);
   return bytes;

@@ -6,6 +6,7 @@
 
 #include "runtime/hotrt/EnvelopeFormat.h"
 #include "runtime/hotrt/HotModuleError.h"
+#include "support/lang/ByteView.h"
 
 namespace runtime::hotrt {
 namespace {
@@ -56,7 +57,7 @@ Envelope Envelope::Parse(std::span<const uint8_t> bytes) {
                          "envelope has " + std::to_string(size - at - F::kSignatureSize) + " bytes after the signature");
   }
   Envelope envelope;
-  envelope.header = EnvelopeHeader::FromJson(std::string_view(reinterpret_cast<const char*>(headerBytes.data()), headerBytes.size()));
+  envelope.header = EnvelopeHeader::FromJson(support::lang::AsText(headerBytes));
   envelope.payload = payload;
   envelope.signedBytes = bytes.first(at);
   envelope.signature = bytes.subspan(at, F::kSignatureSize);

@@ -18,6 +18,7 @@
 #include "support/lang/Box.h"
 #include "support/lang/NumberFormatter.h"
 #include "support/lang/TextRegistry.h"
+#include "support/lang/Utf8.h"
 
 namespace support::lang {
 
@@ -26,8 +27,6 @@ void AppendBoxText(std::string& out, const Box& box, std::string_view format = {
 // The fallback text of an unknown type: its full name, as the runtime writes an object without a text
 // form of its own ("BrimelFrame.UIManager").
 std::string TypeDisplayName(const std::type_info& type);
-
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 namespace detail {
 

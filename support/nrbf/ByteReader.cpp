@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "support/lang/ByteView.h"
+#include "support/lang/Utf8.h"
 #include "support/nrbf/NrbfError.h"
-#include "support/nrbf/Utf8.h"
 
 namespace support::nrbf {
 
@@ -32,17 +33,17 @@ std::string ByteReader::String() {
     if ((byte & 0x80) == 0) break;
   }
   Need(length);
-  std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+  std::string_view raw = lang::AsText(bytes_.subspan(offset_, length));
   offset_ += length;
-  return utf8::Sanitize(raw);
+  return lang::RepairUtf8(raw);
 }
 
 char32_t ByteReader::CodePoint(std::size_t start) {
   Need(1);
   uint8_t lead = bytes_[offset_];
   std::size_t available = std::min<std::size_t>(Remaining(), 4);
-  std::string_view window(reinterpret_cast<const char*>(bytes_.data() + offset_), available);
-  utf8::Decoded decoded = utf8::DecodeOne(window, 0);
+  std::string_view window = lang::AsText(bytes_.subspan(offset_, available));
+  lang::Utf8Decoded decoded = lang::DecodeUtf8(window, 0);
   if (!decoded.valid) {
     bool multiByteLead = lead >= 0xC2 && lead <= 0xF4;
     if (multiByteLead && decoded.length == available && available < 4) Need(available + 1);  // cut off

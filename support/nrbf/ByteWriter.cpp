@@ -3,16 +3,10 @@
 #include <limits>
 #include <string>
 
+#include "support/lang/Utf8.h"
 #include "support/nrbf/NrbfError.h"
-#include "support/nrbf/Utf8.h"
 
 namespace support::nrbf {
-
-namespace {
-
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-
-}  // namespace
 
 void ByteWriter::String(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
@@ -29,22 +23,13 @@ void ByteWriter::String(std::string_view text) {
 
 void ByteWriter::Char(char16_t value) {
   std::string encoded;
-  utf8::Append(encoded, IsSurrogate(value) ? char32_t{0xFFFD} : char32_t{value});
+  lang::AppendUtf8(encoded, value);
   bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
 }
 
 void ByteWriter::Chars(std::span<const char16_t> chars) {
   std::string encoded;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    char16_t unit = chars[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < chars.size() && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF) {
-      char32_t codePoint = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{chars[i + 1]} - 0xDC00);
-      utf8::Append(encoded, codePoint);
-      ++i;
-    } else {
-      utf8::Append(encoded, IsSurrogate(unit) ? char32_t{0xFFFD} : char32_t{unit});
-    }
-  }
+  lang::AppendUtf16AsUtf8(encoded, chars);
   bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
 }
 

@@ -18,6 +18,7 @@
 #include "tools/content/writers/Ed25519PrivateKey.h"
 #include "tools/content/writers/EnvelopeWriter.h"
 #include "runtime/hotrt/HostAbi.h"
+#include "support/lang/ByteView.h"
 #include "tests/fixtures/ContentServer.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tools/content/ContentBuild.h"
@@ -71,7 +72,7 @@ class RoadFixture : public testing::Test {
   std::string ResignedModule(runtime::hotrt::EnvelopeHeader header, const runtime::hotrt::Ed25519PrivateKey& key) const {
     const std::string payload = ReadFile(VOSTRE_HOT_MODULE);
     const auto bytes = runtime::hotrt::EnvelopeWriter::Write(
-        header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), key);
+        header, support::lang::AsBytes(payload), key);
     return std::string(bytes.begin(), bytes.end());
   }
   static runtime::hotrt::Ed25519PrivateKey DevKey() { return runtime::hotrt::Ed25519PrivateKey::FromPem(ReadFile(VOSTRE_DEV_KEY)); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/Crc32.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Crc32, AgreesWithZlibAcrossLengthsAndOffsets) {
     for (size_t length = 0; length + offset <= bytes.size(); ++length) {
       const std::string_view slice(bytes.data() + offset, length);
       const auto expected =
-          static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(slice.data()), slice.size()));
+          static_cast<uint32_t>(crc32_z(0, support::lang::AsBytes(slice).data(), slice.size()));
       ASSERT_EQ(Crc32::GetCrc32(slice), expected) << "offset " << offset << " length " << length;
     }
   }

@@ -12,6 +12,7 @@
 #include "tools/content/writers/BundleWriter.h"
 #include "engine/assets/TypeRegistry.h"
 #include "tools/content/writers/ZipArchiveWriter.h"
+#include "support/lang/ByteView.h"
 #include "assets/tables/ABMD5.h"
 #include "assets/tables/AssetBundleConfig.h"
 
@@ -96,7 +97,7 @@ BuildFiles ContentBuild::Make(const ContentDescription& description) {
     const std::string plain = PlainBundle(bundle);
     const std::string stored =
         description.encrypted
-            ? Bytes(cipher.EncryptFileContent(std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()),
+            ? Bytes(cipher.EncryptFileContent(support::lang::AsBytes(plain),
                                               description.crypto.CommonKey))
             : plain;
     md5.ABMD5List->push_back(

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/EntryNames.h"
 #include "assets/ReadOnlyFile.h"
+#include "support/lang/ByteView.h"
 #include "tools/content/DescriptionError.h"
 
 namespace vostre::content {
@@ -344,7 +345,7 @@ ContentDescription ContentDescription::Load(const std::filesystem::path& file) {
   } catch (const std::exception& e) {
     throw DescriptionError(std::string("the description cannot be read: ") + e.what());
   }
-  return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.parent_path());
+  return Parse(support::lang::AsText(bytes), file.parent_path());
 }
 
 std::vector<std::string> ContentDescription::LoadOrder(const std::string& bundle) const {

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/BundleDescription.h"
 #include "engine/assets/ZipArchiveReader.h"
+#include "support/lang/ByteView.h"
 #include "support/nrbf/NrbfError.h"
 #include "support/nrbf/Reader.h"
 #include "assets/tables/ABMD5.h"
@@ -60,7 +61,7 @@ Json Md5Json(const ABMD5& table) {
 }
 
 Json ObjectStream(std::string_view bytes) {
-  const std::span<const uint8_t> stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const std::span<const uint8_t> stream = support::lang::AsBytes(bytes);
   try {
     support::nrbf::ValuePtr root = support::nrbf::Reader::Read(stream);
     if (auto config = assets::tables::ToAssetBundleConfig(*root)) return CatalogueJson(*config);
@@ -148,7 +149,7 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto) {
   if (bytes.empty()) throw InspectError("the file is empty");
   const BrimelFrame::ABFrame::BundleCipher cipher(crypto);
-  const std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const std::span<const uint8_t> raw = support::lang::AsBytes(bytes);
   if (cipher.StartsWithMarker(raw)) {
     std::vector<uint8_t> plain;
     try {
@@ -157,7 +158,7 @@ Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::Asse
       throw InspectError(std::string("encrypted file does not decrypt with these settings: ") + e.what());
     }
     if (cipher.StartsWithMarker(plain)) throw InspectError("the file is encrypted twice");
-    Json inner = Inspect(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()), crypto);
+    Json inner = Inspect(support::lang::AsText(plain), crypto);
     Json json = Json::object();
     json["kind"] = "encrypted";
     json["content"] = std::move(inner);
@@ -180,7 +181,7 @@ Json Inspector::InspectFile(const std::string& path, const BrimelFrame::ABFrame:
   } catch (const std::exception& e) {
     throw InspectError(e.what());
   }
-  return Inspect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), crypto);
+  return Inspect(support::lang::AsText(bytes), crypto);
 }
 
 }  // namespace vostre::content

@@ -13,6 +13,7 @@
 #include "tools/content/writers/EnvelopeWriter.h"
 #include "runtime/hotrt/HostAbi.h"
 #include "runtime/hotrt/HotUpdateTrustAsset.h"
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 #include "tools/content/CommandArguments.h"
 #include "tools/content/ContentTool.h"
@@ -93,7 +94,7 @@ int Sign(const std::vector<std::string>& args, std::ostream& out) {
   header.key_id = key->PublicKey().KeyId();
   const std::string payload = ReadFile(parsed.positional[0], EnvelopeFormat::kMaxPayloadSize);
   const auto envelope = runtime::hotrt::EnvelopeWriter::Write(
-      header, std::span(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), *key);
+      header, support::lang::AsBytes(payload), *key);
   engine::AtomicFile::Write(parsed.positional[1], envelope);
   out << "signed " << header.kind << " \"" << header.name << "\" version " << header.version << " with key "
       << header.key_id << " into " << parsed.positional[1] << "\n";

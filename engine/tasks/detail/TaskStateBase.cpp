@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "support/lang/ExceptionText.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine::tasks::detail {
@@ -44,13 +45,7 @@ void TaskStateBase::LogIfUnobserved() noexcept {
   if (!error_ || observed_ || logged_) return;
   logged_ = true;
   try {
-    try {
-      std::rethrow_exception(error_);
-    } catch (const std::exception& e) {
-      engine::Log::Error(e.what());
-    } catch (...) {
-      engine::Log::Error("unknown exception in a forgotten task");
-    }
+    engine::Log::Error(support::lang::ExceptionText(error_, "unknown exception in a forgotten task"));
   } catch (...) {
     // The log itself failed; a forgotten task must never take the process down.
   }

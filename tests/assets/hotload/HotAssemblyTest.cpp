@@ -10,6 +10,7 @@
 #include "assets/hotload/HotAssembly.h"
 #include "assets/abframe/ResourceManager.h"
 #include "engine/core/Time.h"
+#include "support/lang/ByteView.h"
 #include "tests/fixtures/ContractModule.h"
 #include "tests/fixtures/HotStoreFixture.h"
 
@@ -183,7 +184,7 @@ TEST_F(HotAssemblyTest, LoadHotFixAssemblyAdoptsWhatTheRuntimeLoaded) {
   EXPECT_EQ(HotAssembly::MAssemblie(), nullptr);
 
   const std::string envelope = ModuleEnvelope();
-  const auto loaded = runtime->LoadAssembly(std::span(reinterpret_cast<const uint8_t*>(envelope.data()), envelope.size()), "HotFix_Vostre");
+  const auto loaded = runtime->LoadAssembly(support::lang::AsBytes(envelope), "HotFix_Vostre");
   HotAssembly::LoadHotFixAssembly();
   EXPECT_EQ(HotAssembly::MAssemblie(), loaded);
   EXPECT_FALSE(HotAssembly::Inited()) << "this path leaves Inited alone";

@@ -144,6 +144,22 @@ TEST(Writer, EveryFeatureReadsBackEqualAndWritesStable) {
   EXPECT_TRUE(read->AsClass().Field("point").AsClass().Inlined());
 }
 
+// The platform's UTF-8 encoder writes U+FFFD for a surrogate half that has no partner.
+TEST(Writer, WritesLoneSurrogatesAsReplacementCharacters) {
+  std::vector<ValuePtr> units;
+  for (char16_t unit : {char16_t{'a'}, char16_t{0xDC00}, char16_t{0xD800}, char16_t{'b'}}) units.push_back(Value::Of(unit));
+  auto layout = Layout("R", "L", {"c", "cs"},
+                       {MemberType::PrimitiveOf(PrimitiveType::Char), MemberType::PrimitiveArrayOf(PrimitiveType::Char)});
+  ValuePtr value = Value::Class(ClassValue(
+      layout, {Value::Of(char16_t{0xD800}),
+               Value::Array(ArrayValue(MemberType::PrimitiveOf(PrimitiveType::Char), std::move(units)))}));
+  ValuePtr read = Reader::Read(Writer::Write(*value));
+  EXPECT_EQ(std::get<char16_t>(read->AsClass().Field("c").AsPrimitive()), char16_t{0xFFFD});
+  std::u16string chars;
+  for (const ValuePtr& unit : read->AsClass().Field("cs").AsArray().Elements()) chars += std::get<char16_t>(unit->AsPrimitive());
+  EXPECT_EQ(chars, (std::u16string{u'a', 0xFFFD, 0xFFFD, u'b'}));
+}
+
 TEST(Writer, RefusesValuesThatDoNotFitTheirTypes) {
   auto layout = Layout("R", "", {"n"}, {MemberType::PrimitiveOf(PrimitiveType::Int32)});
   struct Case {

@@ -13,6 +13,7 @@
 #include "engine/assets/SettingsAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipArchiveReader.h"
+#include "support/lang/ByteView.h"
 #include "assets/tables/ABMD5.h"
 #include "assets/tables/AssetBundleConfig.h"
 #include "tests/fixtures/CapturedLog.h"
@@ -48,7 +49,7 @@ class SampleBuild : public testing::Test {
 
   std::span<const uint8_t> Bytes(const std::string& name) const {
     const std::string& bytes = files.at(name);
-    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+    return support::lang::AsBytes(bytes);
   }
 
   TempFolder folder;
@@ -116,7 +117,7 @@ TEST_F(SampleBuild, StoredBundlesDecryptToLoadableBundles) {
   const std::string path = out + "/bundles/ui_login";
   auto plain = AES::AESFileByteDecrypt(path, BrimelFrame::ABFrame::AssetCryptoSettings{}.CommonKey);
   ASSERT_TRUE(plain);
-  auto bundle = engine::AssetBundle::LoadFromMemory(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+  auto bundle = engine::AssetBundle::LoadFromMemory(support::lang::AsText(*plain));
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->Dependencies(), std::vector<std::string>{"ui_common"});
   EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"LoginView", "LoginTips"}));

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)quiet;
   engine::Ref<engine::AssetBundle> bundle =
-      engine::AssetBundle::LoadFromMemory(std::string_view(reinterpret_cast<const char*>(data), size));
+      engine::AssetBundle::LoadFromMemory(support::lang::AsText({data, size}));
   if (!bundle) return 0;
   for (const std::string& name : bundle->GetAllAssetNames()) (void)bundle->LoadAsset(name);
   bundle->Unload(true);
