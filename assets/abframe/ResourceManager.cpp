@@ -54,12 +54,19 @@ void ResourceManager::Init() {
 
 void ResourceManager::StartLoadAsync() {
   engine::World* world = engine::World::Current();
-  if (!world || m_asyncHost == world) return;
-  m_asyncHost = world;
-  AsyncLoadCor().Forget();
+  if (!world || IsLoadAsyncRunning()) return;
+  auto routine = std::make_shared<LoadRoutine>();
+  routine->world = world;
+  m_loadRoutine = routine;
+  AsyncLoadCor(std::move(routine)).Forget();
 }
 
-bool ResourceManager::IsLoadAsyncRunning() const { return m_asyncHost && m_asyncHost == engine::World::Current(); }
+bool ResourceManager::IsLoadAsyncRunning() const {
+  // While the routine's frame holds its record the world it parks in is alive, so its address
+  // still names that world and no later one.
+  std::shared_ptr<LoadRoutine> routine = m_loadRoutine.lock();
+  return routine && routine->world == engine::World::Current();
+}
 
 std::shared_ptr<ResourceItem> ResourceManager::FindUsing(uint32_t crc) const {
   auto found = MUsingAssetDic_.find(crc);
@@ -291,7 +298,8 @@ void ResourceManager::AsnycLoadResource(std::string path, OnAsyncObjFinishDele o
   load->m_DeleFinishCallBacks.push_back(std::move(callBack));
 }
 
-support::tasks::Task<void> ResourceManager::AsyncLoadCor() {
+// The record lives in the frame as a parameter, so it expires when the frame is freed.
+support::tasks::Task<void> ResourceManager::AsyncLoadCor([[maybe_unused]] std::shared_ptr<LoadRoutine> routine) {
   int64_t lastYield = engine::Time::NowTicks();
   auto overBudget = [&lastYield] { return static_cast<double>(engine::Time::NowTicks() - lastYield) > MAXLOADRESTIME; };
   while (true) {

@@ -172,7 +172,12 @@ class ResourceManager : public Singleton<ResourceManager> {
   std::deque<std::shared_ptr<AsyncLoadResInfo>>& ListOf(LoadResPriority priority);
   support::tasks::Task<void> PreLoadResTask(std::string path);
   support::tasks::Task<void> ReleaseMemoryTask();
-  support::tasks::Task<void> AsyncLoadCor();
+  // The record of a running loading routine: only the routine's frame owns it, so it expires when
+  // the frame ends, which it does with the world whose frame loop holds it.
+  struct LoadRoutine {
+    engine::World* world = nullptr;
+  };
+  support::tasks::Task<void> AsyncLoadCor(std::shared_ptr<LoadRoutine> routine);
   // One queued load: loads it, caches it with one reference per caller and calls them back; true
   // when its asset came out of a bundle.
   support::tasks::Task<bool> ServeLoad(std::shared_ptr<AsyncLoadResInfo> load);
@@ -180,7 +185,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   int32_t m_Guid = 0;
   UsingAssetDic MUsingAssetDic_;
   CMapList<ResourceItem> m_noRefResourceMapList;
-  engine::World* m_asyncHost = nullptr;  // the world the loading routine runs on
+  std::weak_ptr<LoadRoutine> m_loadRoutine;
   std::array<std::deque<std::shared_ptr<AsyncLoadResInfo>>, static_cast<std::size_t>(LoadResPriority::Res_Num)>
       MAsyncLoadingAssetList;
   std::unordered_map<uint32_t, std::shared_ptr<AsyncLoadResInfo>> MAsnycloadingAssetDic;

@@ -393,6 +393,26 @@ TEST_F(ResourceManagerQueueTest, WithoutTheRoutineLoadsStayQueued) {
   ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return served.size() == 1; }));
 }
 
+// The loading routine ends with its world. A world made afterwards in the same place is another
+// world: the routine does not run there until it is started again, and then serves the queue.
+TEST_F(ResourceManagerQueueTest, ANewWorldInTheOldOnesPlaceNeedsItsOwnRoutine) {
+  TextBundle({"A"});
+  Start();
+  Cache().Init();
+  ASSERT_TRUE(Cache().IsLoadAsyncRunning());
+  std::destroy_at(&world.world);
+  std::construct_at(&world.world, engine::ClockMode::Manual);
+  EXPECT_FALSE(Cache().IsLoadAsyncRunning());
+
+  Cache().AsnycLoadResource(Path("A"), Recorder(), LoadResPriority::Res_Heigh);
+  EXPECT_TRUE(world.log->Contains(LogChannel::Error, ResourceManager::kNoHostError));
+  Cache().StartLoadAsync();
+  EXPECT_TRUE(Cache().IsLoadAsyncRunning());
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return served.size() == 1; }));
+  EXPECT_TRUE(objects[0]);
+  EXPECT_EQ(Count("A"), 1);
+}
+
 TEST_F(ResourceManagerQueueTest, InstanceRecordsCountOneReferenceEach) {
   TextBundle({"T"});
   Start();
