@@ -1,5 +1,6 @@
 #include "startup/StartupRoad.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,14 +37,19 @@ void StartupRoad::Stop(const std::string& error) {
 
 Task<void> StartupRoad::Run() {
   Enter(Stage::Catalogue);
-  bool catalogueIn = false;
-  ABManager::Instance()->LoadAssetBundleConfig([&catalogueIn] { catalogueIn = true; });
+  // Shared with the manager, which keeps the callback of a refused catalogue after the road ended.
+  auto catalogueIn = std::make_shared<bool>(false);
+  ABManager::Instance()->LoadAssetBundleConfig([catalogueIn] { *catalogueIn = true; });
   ABManager::Instance()->GetCDNUpdateInfo([](std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo> info) {
     const bool open = info && info->OpenUpdateData;
     const bool main = info && info->UseMainUpdate;
     engine::Log::Info(" OpenUpdateData " + support::lang::ToText(open) + " UseMainUpdate " + support::lang::ToText(main));
   });
-  co_await engine::tasks::WaitUntil([&catalogueIn] { return catalogueIn; });
+  while (!*catalogueIn && ABManager::Instance()->CatalogueRefusal().empty()) co_await engine::tasks::NextFrame();
+  if (!*catalogueIn) {
+    Stop(ABManager::Instance()->CatalogueRefusal());
+    co_return;
+  }
 
   MyDebuger::Log("OnGetAssetBundle====");
   ResourceManager::Instance()->Init();

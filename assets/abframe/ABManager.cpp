@@ -36,6 +36,7 @@ void ABManager::LoadAssetBundleConfig(ConfigOver callback) {
   }
   _loadingAssetBundles.clear();
   _getABConfigOver = std::move(callback);
+  _catalogueRefusal.clear();
 
   _versionInfo = MVersionInfo();
   if (!_versionInfo) return;  // the settings source has logged it
@@ -57,25 +58,33 @@ void ABManager::LoadAssetBundleConfig(ConfigOver callback) {
 }
 
 void ABManager::InitResourceItems(std::optional<AssetBundleConfig> cfg) {
+  // No table can be built from a catalogue without its list, so it counts as no catalogue at all;
+  // starting up on an empty table would only fail later, at every asset.
+  if (cfg && !cfg->ABList) {
+    MyDebuger::LogError(std::string("InitResourceItems ") + kNoListRefusal + ", so it is treated as missing");
+    cfg.reset();
+    _catalogueRefusal = kNoListRefusal;
+  } else if (!cfg) {
+    _catalogueRefusal = kNoCatalogueRefusal;
+  }
   MABConfig_ = std::move(cfg);
   _resourceItemCrcDic.clear();
   if (!MABConfig_) {
     engine::Log::Info("InitResourceItems nullll");
     return;
   }
-  if (MABConfig_->ABList) {
-    for (const auto& entry : *MABConfig_->ABList) {
-      auto item = std::make_shared<ResourceItem>();
-      item->MCrc = entry.Crc;
-      item->AssetName = entry.AssetName;
-      item->ABName = entry.ABName;
-      if (entry.ABDependences) item->MDependenceBundles = *entry.ABDependences;
-      if (_resourceItemCrcDic.contains(item->MCrc)) {
-        MyDebuger::LogError("资源crc 重复：包名 " + item->ABName + " 资源名:" + item->AssetName);
-        continue;
-      }
-      _resourceItemCrcDic.emplace(item->MCrc, std::move(item));
+  _catalogueRefusal.clear();
+  for (const auto& entry : *MABConfig_->ABList) {
+    auto item = std::make_shared<ResourceItem>();
+    item->MCrc = entry.Crc;
+    item->AssetName = entry.AssetName;
+    item->ABName = entry.ABName;
+    if (entry.ABDependences) item->MDependenceBundles = *entry.ABDependences;
+    if (_resourceItemCrcDic.contains(item->MCrc)) {
+      MyDebuger::LogError("资源crc 重复：包名 " + item->ABName + " 资源名:" + item->AssetName);
+      continue;
     }
+    _resourceItemCrcDic.emplace(item->MCrc, std::move(item));
   }
   ConfigOver over = std::move(_getABConfigOver);
   _getABConfigOver = nullptr;

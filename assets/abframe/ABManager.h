@@ -40,8 +40,12 @@ class ABManager : public Singleton<ABManager> {
 
   static constexpr int32_t kBundleItemPoolSize = 500;
 
+  static constexpr const char* kNoCatalogueRefusal = "the load mode delivered no bundle catalogue";
+  static constexpr const char* kNoListRefusal = "the bundle catalogue has no ABList";
+
   // The start-up entry: makes the load mode and has it fetch the catalogue; callback runs once the
-  // table is built.
+  // table is built. A missing catalogue, or one without its list, builds no table and keeps the
+  // callback for a later catalogue; CatalogueRefusal then says why.
   void LoadAssetBundleConfig(ConfigOver callback);
   // Runs in the background. Before LoadAssetBundleConfig there is no load mode to ask: logged, and
   // the callback gets none.
@@ -51,6 +55,9 @@ class ABManager : public Singleton<ABManager> {
   static std::string ABMD5Version();
   static engine::Ref<VersionInfo> MVersionInfo();
   const std::optional<AssetBundleConfig>& MABConfig() const { return MABConfig_; }
+  // Why the last catalogue the load mode delivered was not taken; empty while none came yet and
+  // once one was taken.
+  const std::string& CatalogueRefusal() const { return _catalogueRefusal; }
 
   // The catalogue record of the key with its bundle chain loaded (dependencies first, in list
   // order), or null when the key is not catalogued. The same record comes back every time.
@@ -90,6 +97,7 @@ class ABManager : public Singleton<ABManager> {
   std::shared_ptr<ClassObjectPool<AssetBundleItem>> m_assetBundleItemPool;
   std::optional<AssetBundleConfig> MABConfig_;
   ConfigOver _getABConfigOver;
+  std::string _catalogueRefusal;
   std::vector<uint32_t> _loadingAssetBundles;
 };
 

@@ -18,11 +18,11 @@ using OnAsyncObjFinishDele = std::function<void(const std::string& path, const e
                                                 const support::lang::Box& param1, const support::lang::Box& param2,
                                                 const support::lang::Box& param3)>;
 
-// An instance record is filled. The cache reaches instance records only through the instance pool's
-// record type R, so it is a parameter here.
-template <class R>
+class ResourceObj;
+
+// An instance record is filled.
 using OnAsyncInstanceFinishDele =
-    std::function<void(const std::string& path, const std::shared_ptr<R>& obj, const support::lang::Box& param1,
+    std::function<void(const std::string& path, const std::shared_ptr<ResourceObj>& obj, const support::lang::Box& param1,
                        const support::lang::Box& param2, const support::lang::Box& param3)>;
 
 struct AsnycCallBackInfo {

@@ -1,17 +1,24 @@
 #include "assets/abframe/ResourceManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
+#include "assets/abframe/ABManager.h"
+#include "assets/abframe/ResourceObj.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/GC.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/World.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/MsgType.h"
+#include "framework/MyDebuger.h"
+#include "support/lang/Exceptions.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
@@ -54,12 +61,19 @@ void ResourceManager::Init() {
 
 void ResourceManager::StartLoadAsync() {
   engine::World* world = engine::World::Current();
-  if (!world || m_asyncHost == world) return;
-  m_asyncHost = world;
-  AsyncLoadCor().Forget();
+  if (!world || IsLoadAsyncRunning()) return;
+  auto routine = std::make_shared<LoadRoutine>();
+  routine->world = world;
+  m_loadRoutine = routine;
+  AsyncLoadCor(std::move(routine)).Forget();
 }
 
-bool ResourceManager::IsLoadAsyncRunning() const { return m_asyncHost && m_asyncHost == engine::World::Current(); }
+bool ResourceManager::IsLoadAsyncRunning() const {
+  // While the routine's frame holds its record the world it parks in is alive, so its address
+  // still names that world and no later one.
+  std::shared_ptr<LoadRoutine> routine = m_loadRoutine.lock();
+  return routine && routine->world == engine::World::Current();
+}
 
 std::shared_ptr<ResourceItem> ResourceManager::FindUsing(uint32_t crc) const {
   auto found = MUsingAssetDic_.find(crc);
@@ -118,6 +132,24 @@ engine::Ref<engine::Object> ResourceManager::LoadUntyped(const std::shared_ptr<R
   return item->MAssetBundle->LoadAsset(item->AssetName);
 }
 
+engine::tasks::Task<std::shared_ptr<ResourceObj>> ResourceManager::LoadResource(std::string path,
+                                                                                std::shared_ptr<ResourceObj> resobj) {
+  if (!resobj) co_return nullptr;
+  const uint32_t crc = resobj->MCrc != 0 ? resobj->MCrc : Crc32::GetCrc32(path);
+  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);
+  if (cached) {
+    resobj->ResItem = cached;
+    co_return resobj;
+  }
+  MyDebuger::Log("LoadResource  ResourceManager  LoadResourceAssetBundle " + path);
+  ChainLoad chain = co_await LoadAssetChain(crc, path);
+  if (!chain.item) co_return resobj;
+  CacheResource(path, chain, LoadUntyped(chain.item), 1);
+  resobj->ResItem = chain.item;
+  chain.item->ClearOnRefCountZero = resobj->DestroyWhenClear;
+  co_return resobj;
+}
+
 engine::tasks::Task<std::string> ResourceManager::LoadTextAssets(std::string floder, std::string jsonpath) {
   engine::Ref<engine::TextAsset> text = co_await LoadResource<engine::TextAsset>(floder + jsonpath);
   if (!text) {
@@ -144,6 +176,21 @@ bool ResourceManager::ReleaseItem(const std::shared_ptr<ResourceItem>& item, boo
   item->SetRefCount(item->RefCount() - 1);
   DestoryResourceItem(item, releaseAB);
   return true;
+}
+
+bool ResourceManager::ReleaseResource(const std::shared_ptr<ResourceObj>& obj, bool releaseAbWhenNoUse) {
+  if (!obj) return false;
+  std::shared_ptr<ResourceItem> item = FindUsing(obj->MCrc);
+  if (!item) {
+    MyDebuger::LogError("m_UsingAssetDic 里不存在该资源:" + (obj->CloneObj ? obj->CloneObj.GetName() : std::string()) +
+                        " 可能释放了多次");
+  }
+  if (obj->CloneObj) {
+    engine::Object::Destroy(obj->CloneObj);
+    obj->CloneObj = nullptr;
+  }
+  if (!item) return false;
+  return ReleaseItem(item, releaseAbWhenNoUse);
 }
 
 bool ResourceManager::ReleaseResource(const engine::Ref<engine::Object>& obj, bool destoryObj) {
@@ -200,6 +247,14 @@ int32_t ResourceManager::DecreaseResourceRef(uint32_t crc, int32_t count) {
   if (!item) return 0;
   item->SetRefCount(item->RefCount() - count);
   return item->RefCount();
+}
+
+int32_t ResourceManager::IncreaseResourceRef(const std::shared_ptr<ResourceObj>& resobj, int32_t count) {
+  return resobj ? IncreaseResourceRef(resobj->MCrc, count) : 0;
+}
+
+int32_t ResourceManager::DecreaseResourceRef(const std::shared_ptr<ResourceObj>& resobj, int32_t count) {
+  return resobj ? DecreaseResourceRef(resobj->MCrc, count) : 0;
 }
 
 void ResourceManager::ClearCache() {
@@ -267,6 +322,8 @@ std::shared_ptr<AsyncLoadResInfo> ResourceManager::QueueLoad(uint32_t crc, const
   return load;
 }
 
+std::shared_ptr<AsnycCallBackInfo> ResourceManager::SpawnCallBack() { return MAsyncCallBackInfoPool->Spwan(true); }
+
 void ResourceManager::RecycleCallBack(std::shared_ptr<AsnycCallBackInfo> info) {
   info->Reset();
   MAsyncCallBackInfoPool->Recycle(std::move(info));
@@ -291,7 +348,59 @@ void ResourceManager::AsnycLoadResource(std::string path, OnAsyncObjFinishDele o
   load->m_DeleFinishCallBacks.push_back(std::move(callBack));
 }
 
-engine::tasks::Task<void> ResourceManager::AsyncLoadCor() {
+void ResourceManager::AsnycLoadObjResource(std::string path, std::shared_ptr<ResourceObj> resourceObj,
+                                           OnAsyncInstanceFinishDele onAsyncObjFinish, LoadResPriority loadResPriority) {
+  if (!IsLoadAsyncRunning()) engine::Log::Error(kNoHostError);
+  if (!resourceObj) throw support::lang::NullReferenceError("AsnycLoadObjResource: the instance record is null");
+  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(resourceObj->MCrc, 1);
+  if (cached) {
+    resourceObj->ResItem = cached;
+    if (onAsyncObjFinish) onAsyncObjFinish(path, resourceObj, {}, {}, {});
+    return;
+  }
+  std::shared_ptr<AsyncLoadResInfo> load = QueueLoad(resourceObj->MCrc, path, false, loadResPriority);
+  std::shared_ptr<AsnycCallBackInfo> callBack = SpawnCallBack();
+  callBack->m_ResObj = resourceObj;
+  if (onAsyncObjFinish) {
+    callBack->m_DealResFinish = [resourceObj, onAsyncObjFinish](const std::string& donePath,
+                                                                 const std::shared_ptr<ResourceItem>& item,
+                                                                 const Box& p1, const Box& p2, const Box& p3) {
+      resourceObj->ResItem = item;
+      onAsyncObjFinish(donePath, resourceObj, p1, p2, p3);
+    };
+  }
+  load->m_DeleFinishCallBacks.push_back(std::move(callBack));
+}
+
+bool ResourceManager::CancelAsyncLoad(const std::shared_ptr<ResourceObj>& res) {
+  if (!res) return false;
+  auto found = MAsnycloadingAssetDic.find(res->MCrc);
+  if (found == MAsnycloadingAssetDic.end()) return false;
+  std::shared_ptr<AsyncLoadResInfo> load = found->second;
+  auto& list = ListOf(load->m_Priority);
+  auto queued = std::find(list.begin(), list.end(), load);
+  if (queued == list.end()) return false;
+
+  auto& callBacks = load->m_DeleFinishCallBacks;
+  const void* record = static_cast<const void*>(res.get());
+  for (std::size_t i = callBacks.size(); i-- > 0;) {
+    if (callBacks[i]->m_ResObj.get() != record) continue;
+    std::shared_ptr<AsnycCallBackInfo> removed = callBacks[i];
+    callBacks.erase(callBacks.begin() + static_cast<std::ptrdiff_t>(i));
+    RecycleCallBack(std::move(removed));
+  }
+  if (!callBacks.empty()) return false;
+
+  const uint32_t key = load->m_Crc;
+  list.erase(queued);
+  load->Reset();
+  m_asyncResInfoPool->Recycle(load);
+  MAsnycloadingAssetDic.erase(key);
+  return true;
+}
+
+// The record lives in the frame as a parameter, so it expires when the frame is freed.
+engine::tasks::Task<void> ResourceManager::AsyncLoadCor([[maybe_unused]] std::shared_ptr<LoadRoutine> routine) {
   int64_t lastYield = engine::Time::NowTicks();
   auto overBudget = [&lastYield] { return static_cast<double>(engine::Time::NowTicks() - lastYield) > MAXLOADRESTIME; };
   while (true) {

@@ -6,11 +6,9 @@
 // zero-reference list, whose oldest entries the low-memory purge takes first.
 //
 // Callback loads queue by priority and are served by one loading routine on the frame loop, which
-// Init starts. The instance pool's record type is a template parameter of the operations that take
-// instance records: the cache reads and writes only their MCrc, ResItem, CloneObj and
-// DestroyWhenClear. Main thread only.
+// Init starts. Of the instance pool's records the cache reads and writes only MCrc, ResItem, CloneObj
+// and DestroyWhenClear. Main thread only.
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -19,28 +17,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "assets/Crc32.h"
-#include "assets/abframe/ABManager.h"
 #include "assets/abframe/AsnycCallBackInfo.h"
 #include "assets/abframe/AsyncLoadResInfo.h"
 #include "assets/abframe/LoadResPriority.h"
 #include "assets/abframe/ResourceAnalizer.h"
 #include "assets/abframe/ResourceItem.h"
-#include "engine/assets/TextAsset.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "framework/MyDebuger.h"
 #include "framework/Singleton.h"
 #include "framework/abframe/CMapList.h"
 #include "framework/abframe/ClassObjectPool.h"
 #include "support/lang/Box.h"
-#include "support/lang/Exceptions.h"
 #include "engine/tasks/FromResult.h"
 #include "engine/tasks/Task.h"
 
@@ -49,6 +41,8 @@ class World;
 }
 
 namespace BrimelFrame::ABFrame {
+
+class ResourceObj;
 
 class ResourceManager : public Singleton<ResourceManager> {
  public:
@@ -86,8 +80,7 @@ class ResourceManager : public Singleton<ResourceManager> {
     return LoadResource<T>(std::string_view(path));
   }
   // Fills an instance record's ResItem and adds one reference.
-  template <class R>
-  engine::tasks::Task<std::shared_ptr<R>> LoadResource(std::string path, std::shared_ptr<R> resobj);
+  engine::tasks::Task<std::shared_ptr<ResourceObj>> LoadResource(std::string path, std::shared_ptr<ResourceObj> resobj);
   // The text of the text asset at floder + jsonpath; its reference is never given back.
   engine::tasks::Task<std::string> LoadTextAssets(std::string floder, std::string jsonpath);
   // Caches the asset parked at a count of 0, out of reach of ClearCache.
@@ -95,30 +88,20 @@ class ResourceManager : public Singleton<ResourceManager> {
 
   void AsnycLoadResource(std::string path, OnAsyncObjFinishDele onAsyncObjFinish, LoadResPriority loadResPriority,
                          bool isSprite = false, Box param1 = {}, Box param2 = {}, Box param3 = {});
-  template <class R>
-  void AsnycLoadObjResource(std::string path, std::shared_ptr<R> resourceObj,
-                            std::type_identity_t<OnAsyncInstanceFinishDele<R>> onAsyncObjFinish,
-                            LoadResPriority loadResPriority);
+  void AsnycLoadObjResource(std::string path, std::shared_ptr<ResourceObj> resourceObj,
+                            OnAsyncInstanceFinishDele onAsyncObjFinish, LoadResPriority loadResPriority);
   // True when the record's callbacks were the load's last and the load had not started.
-  template <class R>
-  bool CancelAsyncLoad(const std::shared_ptr<R>& res);
+  bool CancelAsyncLoad(const std::shared_ptr<ResourceObj>& res);
 
-  template <class R>
-  bool ReleaseResource(const std::shared_ptr<R>& obj, bool releaseAbWhenNoUse = false);
+  bool ReleaseResource(const std::shared_ptr<ResourceObj>& obj, bool releaseAbWhenNoUse = false);
   bool ReleaseResource(const engine::Ref<engine::Object>& obj, bool destoryObj = false);
   bool ReleaseResource(const std::string& path, bool destoryObj = false);
   bool ReleaseResource(const char* path, bool destoryObj = false) { return ReleaseResource(std::string(path ? path : ""), destoryObj); }
 
   int32_t IncreaseResourceRef(uint32_t crc = 0, int32_t count = 1);
-  template <class R>
-  int32_t IncreaseResourceRef(const std::shared_ptr<R>& resobj, int32_t count = 1) {
-    return resobj ? IncreaseResourceRef(resobj->MCrc, count) : 0;
-  }
+  int32_t IncreaseResourceRef(const std::shared_ptr<ResourceObj>& resobj, int32_t count = 1);
   int32_t DecreaseResourceRef(uint32_t crc, int32_t count = 1);
-  template <class R>
-  int32_t DecreaseResourceRef(const std::shared_ptr<R>& resobj, int32_t count = 1) {
-    return resobj ? DecreaseResourceRef(resobj->MCrc, count) : 0;
-  }
+  int32_t DecreaseResourceRef(const std::shared_ptr<ResourceObj>& resobj, int32_t count = 1);
 
   void ClearCache();
   // The low-memory purge; runs on by itself on the frame loop.
@@ -167,12 +150,17 @@ class ResourceManager : public Singleton<ResourceManager> {
   std::vector<std::shared_ptr<ResourceItem>> GetRecycleByTime(float resetSeconds) const;
   std::shared_ptr<AsyncLoadResInfo> QueueLoad(uint32_t crc, const std::string& path, bool isSprite,
                                               LoadResPriority priority);
-  std::shared_ptr<AsnycCallBackInfo> SpawnCallBack() { return MAsyncCallBackInfoPool->Spwan(true); }
+  std::shared_ptr<AsnycCallBackInfo> SpawnCallBack();
   void RecycleCallBack(std::shared_ptr<AsnycCallBackInfo> info);
   std::deque<std::shared_ptr<AsyncLoadResInfo>>& ListOf(LoadResPriority priority);
   engine::tasks::Task<void> PreLoadResTask(std::string path);
   engine::tasks::Task<void> ReleaseMemoryTask();
-  engine::tasks::Task<void> AsyncLoadCor();
+  // The record of a running loading routine: only the routine's frame owns it, so it expires when
+  // the frame ends, which it does with the world whose frame loop holds it.
+  struct LoadRoutine {
+    engine::World* world = nullptr;
+  };
+  engine::tasks::Task<void> AsyncLoadCor(std::shared_ptr<LoadRoutine> routine);
   // One queued load: loads it, caches it with one reference per caller and calls them back; true
   // when its asset came out of a bundle.
   engine::tasks::Task<bool> ServeLoad(std::shared_ptr<AsyncLoadResInfo> load);
@@ -180,7 +168,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   int32_t m_Guid = 0;
   UsingAssetDic MUsingAssetDic_;
   CMapList<ResourceItem> m_noRefResourceMapList;
-  engine::World* m_asyncHost = nullptr;  // the world the loading routine runs on
+  std::weak_ptr<LoadRoutine> m_loadRoutine;
   std::array<std::deque<std::shared_ptr<AsyncLoadResInfo>>, static_cast<std::size_t>(LoadResPriority::Res_Num)>
       MAsyncLoadingAssetList;
   std::unordered_map<uint32_t, std::shared_ptr<AsyncLoadResInfo>> MAsnycloadingAssetDic;
@@ -221,94 +209,6 @@ engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadMissing(std::string pat
   ResourceAnalizer::AnalizeABInfo(chain.item);
   CacheResource(path, chain, engine::Ref<engine::Object>(obj), 1);
   co_return obj;
-}
-
-template <class R>
-engine::tasks::Task<std::shared_ptr<R>> ResourceManager::LoadResource(std::string path, std::shared_ptr<R> resobj) {
-  if (!resobj) co_return nullptr;
-  const uint32_t crc = resobj->MCrc != 0 ? resobj->MCrc : Crc32::GetCrc32(path);
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);
-  if (cached) {
-    resobj->ResItem = cached;
-    co_return resobj;
-  }
-  MyDebuger::Log("LoadResource  ResourceManager  LoadResourceAssetBundle " + path);
-  ChainLoad chain = co_await LoadAssetChain(crc, path);
-  if (!chain.item) co_return resobj;
-  CacheResource(path, chain, LoadUntyped(chain.item), 1);
-  resobj->ResItem = chain.item;
-  chain.item->ClearOnRefCountZero = resobj->DestroyWhenClear;
-  co_return resobj;
-}
-
-template <class R>
-void ResourceManager::AsnycLoadObjResource(std::string path, std::shared_ptr<R> resourceObj,
-                                           std::type_identity_t<OnAsyncInstanceFinishDele<R>> onAsyncObjFinish,
-                                           LoadResPriority loadResPriority) {
-  if (!IsLoadAsyncRunning()) engine::Log::Error(kNoHostError);
-  if (!resourceObj) throw support::lang::NullReferenceError("AsnycLoadObjResource: the instance record is null");
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(resourceObj->MCrc, 1);
-  if (cached) {
-    resourceObj->ResItem = cached;
-    if (onAsyncObjFinish) onAsyncObjFinish(path, resourceObj, {}, {}, {});
-    return;
-  }
-  std::shared_ptr<AsyncLoadResInfo> load = QueueLoad(resourceObj->MCrc, path, false, loadResPriority);
-  std::shared_ptr<AsnycCallBackInfo> callBack = SpawnCallBack();
-  callBack->m_ResObj = resourceObj;
-  if (onAsyncObjFinish) {
-    callBack->m_DealResFinish = [resourceObj, onAsyncObjFinish](const std::string& donePath,
-                                                                 const std::shared_ptr<ResourceItem>& item,
-                                                                 const Box& p1, const Box& p2, const Box& p3) {
-      resourceObj->ResItem = item;
-      onAsyncObjFinish(donePath, resourceObj, p1, p2, p3);
-    };
-  }
-  load->m_DeleFinishCallBacks.push_back(std::move(callBack));
-}
-
-template <class R>
-bool ResourceManager::CancelAsyncLoad(const std::shared_ptr<R>& res) {
-  if (!res) return false;
-  auto found = MAsnycloadingAssetDic.find(res->MCrc);
-  if (found == MAsnycloadingAssetDic.end()) return false;
-  std::shared_ptr<AsyncLoadResInfo> load = found->second;
-  auto& list = ListOf(load->m_Priority);
-  auto queued = std::find(list.begin(), list.end(), load);
-  if (queued == list.end()) return false;
-
-  auto& callBacks = load->m_DeleFinishCallBacks;
-  const void* record = static_cast<const void*>(res.get());
-  for (std::size_t i = callBacks.size(); i-- > 0;) {
-    if (callBacks[i]->m_ResObj.get() != record) continue;
-    std::shared_ptr<AsnycCallBackInfo> removed = callBacks[i];
-    callBacks.erase(callBacks.begin() + static_cast<std::ptrdiff_t>(i));
-    RecycleCallBack(std::move(removed));
-  }
-  if (!callBacks.empty()) return false;
-
-  const uint32_t key = load->m_Crc;
-  list.erase(queued);
-  load->Reset();
-  m_asyncResInfoPool->Recycle(load);
-  MAsnycloadingAssetDic.erase(key);
-  return true;
-}
-
-template <class R>
-bool ResourceManager::ReleaseResource(const std::shared_ptr<R>& obj, bool releaseAbWhenNoUse) {
-  if (!obj) return false;
-  std::shared_ptr<ResourceItem> item = FindUsing(obj->MCrc);
-  if (!item) {
-    MyDebuger::LogError("m_UsingAssetDic 里不存在该资源:" + (obj->CloneObj ? obj->CloneObj.GetName() : std::string()) +
-                        " 可能释放了多次");
-  }
-  if (obj->CloneObj) {
-    engine::Object::Destroy(obj->CloneObj);
-    obj->CloneObj = nullptr;
-  }
-  if (!item) return false;
-  return ReleaseItem(item, releaseAbWhenNoUse);
 }
 
 }  // namespace BrimelFrame::ABFrame

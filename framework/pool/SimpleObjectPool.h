@@ -84,9 +84,9 @@ class SimpleObjectPool : public Pool<T> {
     using_.erase(using_.begin(), using_.begin() + static_cast<std::ptrdiff_t>(std::min(count, using_.size())));
   }
 
-  // The rest goes on the timer service's next step; without a live one, all at once.
+  // The rest goes on the timer service's next step, also when the step just moved the last thirty
+  // (that step then finds nothing more to do); without a live service, the rest goes at once.
   void ContinueNextFrame() {
-    if (this->mUsingStack.empty()) return;
     if (const auto& timer = BrimelFrame::Tool::TimeInvoke::Instance()) {
       std::weak_ptr<int> alive = lifetime_;
       timer->AddFrameTask(
@@ -96,6 +96,7 @@ class SimpleObjectPool : public Pool<T> {
           1, 1);
       return;
     }
+    if (this->mUsingStack.empty()) return;
     MyDebuger::LogError("TimeInvoke is null, RecycleAll recycles the rest at once");
     while (!this->mUsingStack.empty()) {
       const std::size_t count = this->mUsingStack.size();

@@ -211,6 +211,23 @@ TEST_F(RoadEndToEndTest, AMissingDatabaseStopsAfterCreatingThePanel) {
       << run.err;
 }
 
+// The platform's stream of a catalogue without its list, built in or served, stops the road at the
+// catalogue with the reason, instead of going on with an empty table.
+TEST_F(RoadEndToEndTest, ACatalogueWithoutItsListStopsTheRoad) {
+  Build();
+  const std::string noList = ReadFile(std::string(VOSTRE_NRBF_FIXTURES) + "/catalogue-nolist.bytes");
+  ASSERT_FALSE(noList.empty());
+  WriteFile(content.File("Resources/AssetbundleConfig.bytes"), noList);
+  WriteFile(cdn.File(description.appIdentifier + "/AssetbundleConfig.bytes"), noList);
+  for (const auto& run : {Run(), RunOnNetwork()}) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.Logged("E [MyLog]InitResourceItems the bundle catalogue has no ABList, so it is treated as missing")) << run.err;
+    EXPECT_FALSE(run.Logged("OnGetAssetBundle===="));
+    EXPECT_NE(run.err.find("vostre: start-up stopped before the hand-off: the bundle catalogue has no ABList\n"), std::string::npos)
+        << run.err;
+  }
+}
+
 TEST_F(RoadEndToEndTest, NoContentBuildIsNamed) {
   const auto run = Run({"--content", data.File("nothing")});
   EXPECT_EQ(run.status, 1);

@@ -9,7 +9,9 @@
 
 #include "assets/Crc32.h"
 #include "assets/abframe/ABManager.h"
+#include "assets/tables/AssetBundleConfig.h"
 #include "tests/fixtures/FakeLoadMode.h"
+#include "tests/support/nrbf/GoldenFiles.h"
 
 namespace {
 
@@ -77,6 +79,50 @@ TEST_F(ABManagerTest, NoCatalogueKeepsTheCallbackForALaterOne) {
   EXPECT_EQ(configOver, 1);
   EXPECT_EQ(Manager().CatalogueSize(), 1u);
 }
+
+// A catalogue without its list is no catalogue: the platform's own stream of one builds no table,
+// runs no start-up callback and says why, as a missing catalogue does; a later one is taken.
+struct Refused {
+  const char* name;
+  bool fromStream;  // the golden stream without ABList, else no catalogue at all
+  const char* refusal;
+  std::vector<std::string> errors;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
+
+class ABManagerRefusedCatalogueTest : public ABManagerTest, public testing::WithParamInterface<Refused> {};
+
+TEST_P(ABManagerRefusedCatalogueTest, BuildsNoTableAndKeepsTheCallback) {
+  deliverConfig = false;
+  Catalogue("Assets/A.txt", "b1", "A");
+  Start();
+  std::optional<BrimelFrame::ABFrame::AssetBundleConfig> refused;
+  if (GetParam().fromStream) {
+    refused = assets::tables::ReadAssetBundleConfig(vostre::test::ReadNrbfFixture("catalogue-nolist.bytes"));
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_FALSE(refused->ABList.has_value());
+  }
+  Mode().pendingConfig(refused);
+  EXPECT_EQ(configOver, 0);
+  EXPECT_FALSE(Manager().MABConfig().has_value());
+  EXPECT_EQ(Manager().CatalogueSize(), 0u);
+  EXPECT_EQ(Manager().CatalogueRefusal(), GetParam().refusal);
+  EXPECT_EQ(Texts(LogChannel::Error), GetParam().errors);
+  EXPECT_TRUE(world.log->Contains(LogChannel::Info, "InitResourceItems nullll"));
+
+  Mode().pendingConfig(Mode().catalogue);
+  EXPECT_EQ(configOver, 1);
+  EXPECT_EQ(Manager().CatalogueSize(), 1u);
+  EXPECT_EQ(Manager().CatalogueRefusal(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, ABManagerRefusedCatalogueTest,
+    testing::Values(Refused{"None", false, ABManager::kNoCatalogueRefusal, {}},
+                    Refused{"NoList", true, ABManager::kNoListRefusal,
+                            {"[MyLog]InitResourceItems the bundle catalogue has no ABList, so it is treated as missing"}}),
+    [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(ABManagerTest, UnknownLoadModelLeavesNoLoadMode) {
   WriteSettings(7);

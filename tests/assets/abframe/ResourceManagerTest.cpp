@@ -10,6 +10,7 @@
 #include "assets/Crc32.h"
 #include "assets/abframe/ABManager.h"
 #include "assets/abframe/ResourceManager.h"
+#include "assets/abframe/ResourceObj.h"
 #include "engine/app/Application.h"
 #include "engine/assets/GC.h"
 #include "engine/assets/Resources.h"
@@ -31,13 +32,8 @@ using engine::Ref;
 using engine::TextAsset;
 using support::lang::Box;
 
-// The fields of an instance record that the cache reaches.
-struct InstanceRecord {
-  uint32_t MCrc = 0;
-  std::shared_ptr<ResourceItem> ResItem;
-  Ref<engine::SceneObject> CloneObj;
-  bool DestroyWhenClear = true;
-};
+// The instance pool's record; the cache reaches its MCrc, ResItem, CloneObj and DestroyWhenClear.
+using InstanceRecord = BrimelFrame::ABFrame::ResourceObj;
 
 class ResourceManagerTest : public vostre::test::StoreFixture {
  protected:
@@ -393,6 +389,26 @@ TEST_F(ResourceManagerQueueTest, WithoutTheRoutineLoadsStayQueued) {
   ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return served.size() == 1; }));
 }
 
+// The loading routine ends with its world. A world made afterwards in the same place is another
+// world: the routine does not run there until it is started again, and then serves the queue.
+TEST_F(ResourceManagerQueueTest, ANewWorldInTheOldOnesPlaceNeedsItsOwnRoutine) {
+  TextBundle({"A"});
+  Start();
+  Cache().Init();
+  ASSERT_TRUE(Cache().IsLoadAsyncRunning());
+  std::destroy_at(&world.world);
+  std::construct_at(&world.world, engine::ClockMode::Manual);
+  EXPECT_FALSE(Cache().IsLoadAsyncRunning());
+
+  Cache().AsnycLoadResource(Path("A"), Recorder(), LoadResPriority::Res_Heigh);
+  EXPECT_TRUE(world.log->Contains(LogChannel::Error, ResourceManager::kNoHostError));
+  Cache().StartLoadAsync();
+  EXPECT_TRUE(Cache().IsLoadAsyncRunning());
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return served.size() == 1; }));
+  EXPECT_TRUE(objects[0]);
+  EXPECT_EQ(Count("A"), 1);
+}
+
 TEST_F(ResourceManagerQueueTest, InstanceRecordsCountOneReferenceEach) {
   TextBundle({"T"});
   Start();
@@ -403,7 +419,7 @@ TEST_F(ResourceManagerQueueTest, InstanceRecordsCountOneReferenceEach) {
     auto record = std::make_shared<InstanceRecord>();
     record->MCrc = Crc32::GetCrc32(Path("T"));
     records.push_back(record);
-    Cache().AsnycLoadObjResource<InstanceRecord>(
+    Cache().AsnycLoadObjResource(
         Path("T"), record,
         [&calls, record](const std::string&, const std::shared_ptr<InstanceRecord>& filled, const Box&, const Box&,
                          const Box&) {
@@ -426,10 +442,10 @@ TEST_F(ResourceManagerQueueTest, CancelWorksOnlyBeforeTheLoadStarts) {
   bool called = false;
   auto callback = [&called](const std::string&, const std::shared_ptr<InstanceRecord>&, const Box&, const Box&,
                             const Box&) { called = true; };
-  Cache().AsnycLoadObjResource<InstanceRecord>(Path("T"), record, callback, LoadResPriority::Res_Slow);
+  Cache().AsnycLoadObjResource(Path("T"), record, callback, LoadResPriority::Res_Slow);
   auto other = std::make_shared<InstanceRecord>();
   other->MCrc = record->MCrc;
-  Cache().AsnycLoadObjResource<InstanceRecord>(Path("T"), other, callback, LoadResPriority::Res_Slow);
+  Cache().AsnycLoadObjResource(Path("T"), other, callback, LoadResPriority::Res_Slow);
   EXPECT_FALSE(Cache().CancelAsyncLoad(other)) << "another record still waits";
   EXPECT_TRUE(Cache().CancelAsyncLoad(record));
   EXPECT_TRUE(Cache().AsyncLoadingAssetList(LoadResPriority::Res_Slow).empty());
@@ -438,7 +454,7 @@ TEST_F(ResourceManagerQueueTest, CancelWorksOnlyBeforeTheLoadStarts) {
 
   auto loading = std::make_shared<InstanceRecord>();
   loading->MCrc = Crc32::GetCrc32(Path("U"));
-  Cache().AsnycLoadObjResource<InstanceRecord>(Path("U"), loading, callback, LoadResPriority::Res_Heigh);
+  Cache().AsnycLoadObjResource(Path("U"), loading, callback, LoadResPriority::Res_Heigh);
   Cache().Init();
   world.Step();
   EXPECT_FALSE(Cache().CancelAsyncLoad(loading));

@@ -22,14 +22,16 @@ std::size_t allocations = 0;
 
 }  // namespace
 
-// Counts allocations so that a finished task can be shown to make none.
-void* operator new(std::size_t size) {
+// Counts allocations so that a finished task can be shown to make none. Kept out of line: inlined
+// into the library's allocators, optimised g++ 12 pairs their free with the operator new it calls
+// and reports a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

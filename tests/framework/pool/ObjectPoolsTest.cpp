@@ -178,6 +178,36 @@ TEST(SimpleObjectPoolOnTheTimer, RecycleAllSpreadsThirtyAStepOverTheTimerService
   EXPECT_TRUE(t.log->Texts(engine::LogChannel::Error).empty());
 }
 
+// Exactly thirty in use: the call moves them all and still leaves its next step on the timer, which
+// takes what was allocated meanwhile, or finds nothing to do.
+TEST(SimpleObjectPoolOnTheTimer, RecycleAllOfExactlyThirtyStillLeavesItsNextStep) {
+  for (const int allocatedMeanwhile : {0, 1}) {
+    SCOPED_TRACE(allocatedMeanwhile);
+    vostre::test::TestWorld t;
+    engine::SceneObject::Create("timer")->AddComponent<BrimelFrame::Tool::TimeInvoke>();
+    std::map<const Plain*, int> resets;
+    BrimelFrame::SimpleObjectPool<Plain> pool([] { return std::make_shared<Plain>(); },
+                                              [&resets](const std::shared_ptr<Plain>& p) { ++resets[p.get()]; });
+    for (int i = 0; i < 30; ++i) (void)pool.Allocate();
+    pool.RecycleAll();
+    EXPECT_EQ(pool.UsingCount(), 0);
+    EXPECT_EQ(pool.CatchCount(), 30);
+    for (int i = 0; i < allocatedMeanwhile; ++i) (void)pool.Allocate();
+    EXPECT_EQ(pool.CatchCount(), 30 - allocatedMeanwhile);
+    t.Step();
+    EXPECT_EQ(pool.UsingCount(), 0);
+    EXPECT_EQ(pool.CatchCount(), 30);
+    t.Step(2);
+    EXPECT_EQ(pool.CatchCount(), 30);
+    // The object handed out again is reset once more when the next step takes it back.
+    int total = 0;
+    for (const auto& [object, count] : resets) total += count;
+    EXPECT_EQ(resets.size(), 30u);
+    EXPECT_EQ(total, 30 + allocatedMeanwhile);
+    EXPECT_TRUE(t.log->Texts(engine::LogChannel::Error).empty());
+  }
+}
+
 TEST(SimpleObjectPoolOnTheTimer, APoolGoneBeforeTheNextStepIsNotTouched) {
   vostre::test::TestWorld t;
   engine::SceneObject::Create("timer")->AddComponent<BrimelFrame::Tool::TimeInvoke>();
