@@ -8,6 +8,7 @@
 #include "assets/MD5Manager.h"
 #include "assets/VersionInfoSource.h"
 #include "assets/abframe/BundleName.h"
+#include "assets/abframe/NetworkFetch.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -78,35 +79,23 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
   // Each attempt ends the stopwatch once, as each nested retry did.
   int32_t attempts = 0;
   std::optional<CDNABUpdateInfo> result;
-  while (true) {
-    if (MUpdateInfo) {
-      result = MUpdateInfo;
-      break;
-    }
+  while (!MUpdateInfo) {
     MyDebuger::Log("GetUseCDNConfig");
-    std::string url = MMyCdnUrl_ + _cndABUpdateConfig + MinuteQuery();
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool sent = false;
-    try {
-      co_await request.SendWebRequest();
-      sent = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    }
-    ++attempts;
-    if (sent) {
-      std::string text = request.text();
+    const std::string url = MMyCdnUrl_ + _cndABUpdateConfig + MinuteQuery();
+    std::string text;
+    NetworkFetch::ReplyReader read = [&](const WebRequest& reply) {
+      text = reply.text();
       result = CDNABUpdateInfo::FromJson(text);
-      request.Dispose();
-      if (result) break;
-      MyDebuger::LogError(url + " error json str " + text);
-    } else {
-      request.Dispose();
-      MyDebuger::LogError(url + " error " + failure);
-    }
-    co_await support::tasks::Delay(kRetrySeconds);
+      return result.has_value();
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    ++attempts;
+    if (outcome.Taken()) break;
+    // g++ 12 frees a temporary of a conditional inside a co_await twice: the line is made first.
+    std::string line = outcome.kind == FetchOutcome::Kind::Refused ? url + " error json str " + text : url + " error " + outcome.failure;
+    co_await NetworkFetch::RetryLater(std::move(line));
   }
+  if (!result) result = MUpdateInfo;
   for (int32_t i = 0; i < attempts; ++i) MyDebuger::LogTime(" GetUseCDNConfig  ");
   co_return result;
 }
@@ -121,24 +110,14 @@ void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
 
 Task<void> BaseABHelper::GetABMD5Info() {
   while (MABMd5DicInfo.empty()) {
-    std::string url = MAbMd5CdnUrl_ + MinuteQuery();
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool filled = false;
-    try {
-      co_await request.SendWebRequest();
-      FillMd5Map(request.data());
-      filled = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    } catch (const support::nrbf::NrbfError& error) {
-      // A 200 with an error page or a cut body: fetch again like a failed request.
-      failure = error.what();
-    }
-    request.Dispose();
-    if (filled) co_return;
-    MyDebuger::LogError(" GetABMDInfo Error " + failure + " url " + url);
-    co_await support::tasks::Delay(kRetrySeconds);
+    const std::string url = MAbMd5CdnUrl_ + MinuteQuery();
+    NetworkFetch::ReplyReader read = [this](const WebRequest& reply) {
+      FillMd5Map(reply.data());
+      return true;
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    if (outcome.Taken()) co_return;
+    co_await NetworkFetch::RetryLater(" GetABMDInfo Error " + outcome.failure + " url " + url);
   }
 }
 
@@ -152,29 +131,20 @@ void BaseABHelper::GetABMD5InfoByLocal() {
 
 Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN() {
   while (true) {
-    std::string url = MABConfigCdnUrl_ + MinuteQuery();
+    const std::string url = MABConfigCdnUrl_ + MinuteQuery();
     _assetBundleConfig.reset();
-    std::string timerKey = " LoadCDNConfigInfo  " + url;
+    const std::string timerKey = " LoadCDNConfigInfo  " + url;
     MyDebuger::LogTime(timerKey);
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool read = false;
-    try {
-      co_await request.SendWebRequest();
-      _assetBundleConfig = support::nrbf::tables::ReadAssetBundleConfig(request.data());
-      read = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    } catch (const support::nrbf::NrbfError& error) {
-      failure = error.what();
-    }
-    request.Dispose();
-    if (read) {
+    NetworkFetch::ReplyReader read = [this](const WebRequest& reply) {
+      _assetBundleConfig = support::nrbf::tables::ReadAssetBundleConfig(reply.data());
+      return true;
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    if (outcome.Taken()) {
       MyDebuger::LogTime(timerKey);
       co_return _assetBundleConfig;
     }
-    MyDebuger::LogError(" LoadCDNConfigInfo Error " + failure);
-    co_await support::tasks::Delay(kRetrySeconds);
+    co_await NetworkFetch::RetryLater(" LoadCDNConfigInfo Error " + outcome.failure);
     if (!engine::Application::IsPlaying()) co_return std::nullopt;
   }
 }

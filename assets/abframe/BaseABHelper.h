@@ -3,7 +3,7 @@
 // the readers of the update information, the MD5 table and the catalogue, the MD5-checked local
 // bundle read, the saving of downloads and the start-up progress.
 //
-// Network reads retry every second for as long as they fail (a table that cannot be parsed counts
+// Network reads (NetworkFetch) retry every second for as long as they fail (a table that cannot be parsed counts
 // as a failure); they loop rather than nest. The update information, the catalogue and the MD5 table
 // carry "?" and the local minute so that edge caches are bypassed; bundles carry nothing.
 // Main thread only. The coroutines use the object after each wait: it must outlive them.
@@ -34,7 +34,6 @@ class BaseABHelper {
  public:
   using ConfigCallback = std::function<void(std::optional<AssetBundleConfig>)>;
 
-  static constexpr float kRetrySeconds = 1.0f;
   static constexpr float kProgressSeconds = 2.1f;
   static constexpr std::string_view kCdnStreamingFolder = "StreamingAssets/";
 
