@@ -59,7 +59,7 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper* helper
       }
       return true;
     };
-    FetchOutcome outcome = co_await NetworkFetch::Once(url, save);
+    FetchOutcome outcome = co_await NetworkFetch::Once(url, helper->BundleReplyLimit(name), save);
     if (outcome.Taken()) {
       co_await NextFrame();
       MyDebuger::LogTime(timerKey);

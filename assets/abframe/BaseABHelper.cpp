@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "assets/AES.h"
@@ -88,7 +89,7 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
       result = CDNABUpdateInfo::FromJson(text);
       return result.has_value();
     };
-    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.updateInfo, read);
     ++attempts;
     if (outcome.Taken()) break;
     // g++ 12 frees a temporary of a conditional inside a co_await twice: the line is made first.
@@ -105,7 +106,26 @@ void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
   if (!table) throw support::nrbf::NrbfError("the stream holds no MD5 table");
   ABMD5Version_ = table->Version;
   if (!table->ABMD5List) return;
-  for (const auto& entry : *table->ABMD5List) MABMd5DicInfo[entry.Name] = entry.Md5;
+  // Filled aside and swapped in, so that running out of memory half-way leaves the map as it was
+  // (a half-filled map would end the retries of the network read).
+  std::map<std::string, std::string> md5s = MABMd5DicInfo;
+  std::map<std::string, float> sizes = _bundleSizes;
+  for (const auto& entry : *table->ABMD5List) {
+    md5s[entry.Name] = entry.Md5;
+    sizes[entry.Name] = entry.Size;
+  }
+  MABMd5DicInfo.swap(md5s);
+  _bundleSizes.swap(sizes);
+}
+
+uint64_t BaseABHelper::BundleReplyLimit(const std::string& name) const {
+  const auto listed = _bundleSizes.find(name);
+  if (listed == _bundleSizes.end()) return replyLimits.bundle;
+  const double size = listed->second;
+  // The size is a float: above 16 MB it is rounded, so a little room is left.
+  const double room = std::ceil(size * (1.0 + 1e-6)) + 1.0;
+  if (!(size > 0) || !(room < static_cast<double>(replyLimits.bundle))) return replyLimits.bundle;
+  return static_cast<uint64_t>(room);
 }
 
 Task<void> BaseABHelper::GetABMD5Info() {
@@ -115,7 +135,7 @@ Task<void> BaseABHelper::GetABMD5Info() {
       FillMd5Map(reply.data());
       return true;
     };
-    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.table, read);
     if (outcome.Taken()) co_return;
     co_await NetworkFetch::RetryLater(" GetABMDInfo Error " + outcome.failure + " url " + url);
   }
@@ -139,7 +159,7 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN()
       _assetBundleConfig = support::nrbf::tables::ReadAssetBundleConfig(reply.data());
       return true;
     };
-    const FetchOutcome outcome = co_await NetworkFetch::Once(url, read);
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.table, read);
     if (outcome.Taken()) {
       MyDebuger::LogTime(timerKey);
       co_return _assetBundleConfig;

@@ -66,6 +66,9 @@ class BaseABHelper {
 
   // The bundle's address on the content network (no query), or none for a rejected name (logged).
   std::optional<std::string> CdnBundleUrl(const std::string& name) const;
+  // The most a download of the bundle may bring: its size in the MD5 table (with room for the
+  // table's rounding) when listed, else replyLimits.bundle, never more.
+  uint64_t BundleReplyLimit(const std::string& name) const;
 
   // "?" and the local minute, 0 to 59 without a leading zero.
   static std::string MinuteQuery();
@@ -83,6 +86,14 @@ class BaseABHelper {
   engine::Ref<VersionInfo> MversionInfo;
   std::optional<CDNABUpdateInfo> MUpdateInfo;
 
+  // The most each network read may keep in memory; a reply past it fails and is fetched again.
+  struct ReplyLimits {
+    uint64_t updateInfo = uint64_t{64} << 10;
+    uint64_t table = uint64_t{64} << 20;    // the catalogue and the MD5 table
+    uint64_t bundle = uint64_t{256} << 20;  // a bundle the MD5 table gives no size for
+  };
+  ReplyLimits replyLimits;
+
  protected:
   void SetMMyCdnUrl(std::string url) { MMyCdnUrl_ = std::move(url); }
   const VersionPlatformInfo& PlatformInfo() const;
@@ -97,6 +108,7 @@ class BaseABHelper {
   void FillMd5Map(std::span<const uint8_t> stream);
 
   std::string ABMD5Version_;
+  std::map<std::string, float> _bundleSizes;  // the MD5 table's sizes, which bound the downloads
   std::string MMyCdnUrl_;
   std::string MAbMd5CdnUrl_;
   std::string MABConfigCdnUrl_;

@@ -4,11 +4,13 @@
 // failure that was logged. The callers keep their own loops, log lines and stopping rules.
 //
 //   while (true) {
-//     FetchOutcome outcome = co_await NetworkFetch::Once(url, [&](const engine::WebRequest& reply) { ...; return true; });
+//     NetworkFetch::ReplyReader read = [&](const engine::WebRequest& reply) { ...; return true; };
+//     FetchOutcome outcome = co_await NetworkFetch::Once(url, limit, read);
 //     if (outcome.Taken()) break;
 //     co_await NetworkFetch::RetryLater(" Error " + outcome.failure);
 //   }
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -45,8 +47,10 @@ class NetworkFetch {
   // request; anything else raised goes to the caller.
   using ReplyReader = std::function<bool(const engine::WebRequest& reply)>;
 
-  // One GET of url, handed to read once it succeeded. The request is freed before the task ends.
-  static support::tasks::Task<FetchOutcome> Once(std::string url, ReplyReader read);
+  // One GET of url keeping at most replyLimit bytes, handed to read once it succeeded. A reply past
+  // the limit, and memory running out while it is read, are failures too. The request is freed
+  // before the task ends.
+  static support::tasks::Task<FetchOutcome> Once(std::string url, uint64_t replyLimit, ReplyReader read);
   // Logs the error line (the logger's error level) and waits the retry interval on game time.
   static support::tasks::Task<void> RetryLater(std::string errorLine);
 };

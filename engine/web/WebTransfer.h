@@ -30,6 +30,7 @@ struct WebRequestSettings {
   std::vector<std::pair<std::string, std::string>> headers;
   int32_t timeoutSeconds = 0;  // 0: none
   std::string downloadPath;    // empty: keep the reply in memory
+  std::optional<uint64_t> replyLimit;  // bytes kept in memory at most; none: WebLimits::replyBytes
   std::shared_ptr<CertificateHandler> certificateHandler;
 };
 
@@ -71,6 +72,16 @@ class WebTransfer {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  // Appends a piece of the reply within the limit; false (with the reason kept) past it.
+  bool Keep(const char* data, size_t length);
+  std::string OverflowText() const;
+
+  // Why the transfer was ended from inside a callback.
+  enum class Overflow { None, Body, Headers, Memory };
+  Overflow overflow_ = Overflow::None;
+  uint64_t replyLimit_ = 0;
+  uint64_t headerLimit_ = 0;
+  uint64_t headerBytes_ = 0;
 
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<TlsVerification> tls_;

@@ -236,6 +236,39 @@ TEST_F(BaseABHelperTest, AFailedCatalogueGivesNoneOnceTheAppStopped) {
   EXPECT_EQ(server.LogFor("/com.a/AssetbundleConfig.bytes").size(), 1u);
 }
 
+// A reply without end, past what each read may keep, fails like any failed request and is fetched
+// again a second later; once the server behaves, every read completes.
+TEST_F(BaseABHelperTest, EndlessRepliesFailAndAreFetchedAgain) {
+  cdn.Write("com.a/CDNABUpdateInfo.json", R"({"UseCDN": true})");
+  AssetBundleConfig config{std::vector<support::nrbf::tables::ABBase>{{"Assets/a.prefab", 7, "ui", "a.prefab", std::nullopt}}};
+  cdn.Write("com.a/AssetbundleConfig.bytes", CatalogueBytes(config));
+  cdn.Write("com.a/ABMD5.bytes", TableBytes(ABMD5{"v1", std::vector<ABMD5Base>{{"ui", "1", 1}}}));
+  for (const char* file : {"CDNABUpdateInfo.json", "AssetbundleConfig.bytes", "ABMD5.bytes"}) server.Endless(std::string("/com.a/") + file);
+  Start();
+  helper.replyLimits.table = 256 * 1024;
+  Task<std::optional<CDNABUpdateInfo>> info = helper.GetUseCDNConfig();
+  Task<std::optional<AssetBundleConfig>> catalogue = helper.GetAssetBundleConfigByCDN();
+  Task<void> md5 = helper.GetABMD5Info();
+
+  const auto where = [&](const std::string& file) { return " (127.0.0.1:" + std::to_string(server.port()) + "/com.a/" + file + ")"; };
+  const std::vector<std::string> expected = {
+      "[MyLog]" + server.Url("/com.a/CDNABUpdateInfo.json?7") + " error Reply too large: over 65536 bytes" + where("CDNABUpdateInfo.json"),
+      "[MyLog] LoadCDNConfigInfo Error Reply too large: over 262144 bytes" + where("AssetbundleConfig.bytes"),
+      "[MyLog] GetABMDInfo Error Reply too large: over 262144 bytes" + where("ABMD5.bytes") + " url " + server.Url("/com.a/ABMD5.bytes?7"),
+  };
+  ASSERT_TRUE(StepUntil(world, [&] {
+    return std::all_of(expected.begin(), expected.end(), [&](const std::string& line) { return world.log->Contains(LogChannel::Error, line); });
+  })) << ErrorsJoined();
+  EXPECT_FALSE(info.IsCompleted() || catalogue.IsCompleted() || md5.IsCompleted());
+
+  server.ClearFaults();
+  ASSERT_TRUE(StepUntil(world, [&] { return info.IsCompleted() && catalogue.IsCompleted() && md5.IsCompleted(); }));
+  ASSERT_TRUE(info.Result());
+  EXPECT_TRUE(info.Result()->UseCDN);
+  EXPECT_EQ(catalogue.Result(), config);
+  EXPECT_EQ(helper.MABMd5DicInfo.at("ui"), "1");
+}
+
 TEST_F(BaseABHelperTest, BuiltInTablesAreRead) {
   resources.Write("ABMD5.bytes", TableBytes(ABMD5{"v2", std::vector<ABMD5Base>{{"ui", "x", 1}}}));
   AssetBundleConfig config{std::vector<support::nrbf::tables::ABBase>{}};

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "assets/abframe/ABCDNHelper.h"
@@ -228,6 +229,34 @@ TEST_F(CdnModeTest, ADownloadThatDiffersFromTheTableIsFetchedAgain) {
   Place(cdn, "com.test.app/StreamingAssets/b0", Stored("b0"));
   EXPECT_TRUE(Run(std::move(load)));
   EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+// A bundle reply longer than the MD5 table's size for it, or without end, fails at that size and is
+// fetched again.
+TEST_F(CdnModeTest, ABundleReplyPastItsListedSizeFailsAndIsFetchedAgain) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  const std::string url = server.Url(BundlePath("b0"));
+  for (const auto& fault : std::vector<std::function<void()>>{
+           [&] { server.Answer(BundlePath("b0"), Stored("b0") + std::string(4096, 'x')); },
+           [&] { server.Endless(BundlePath("b0")); }}) {
+    std::filesystem::remove(LocalFile("b0"));
+    world.log->Clear();
+    fault();
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return !Errors().empty(); }));
+    const uint64_t limit = helper.BundleReplyLimit("b0");
+    EXPECT_GE(limit, Stored("b0").size());
+    EXPECT_LE(limit, Stored("b0").size() + 2);
+    EXPECT_EQ(Errors()[0], "[MyLog]Reply too large: over " + std::to_string(limit) + " bytes (127.0.0.1:" +
+                               std::to_string(server.port()) + BundlePath("b0") + ") abName " + url);
+    EXPECT_FALSE(load.IsCompleted());
+    server.ClearFaults();
+    EXPECT_TRUE(Run(std::move(load)));
+    EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+  }
 }
 
 TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {

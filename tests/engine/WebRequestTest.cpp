@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/web/WebClient.h"
+#include "engine/web/WebLimits.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
 #include "support/lang/Exceptions.h"
@@ -259,6 +262,45 @@ TEST_F(WebRequestTest, TimeOutEndsAHeldRequest) {
   EXPECT_EQ(outcome.result, WebRequestResult::ConnectionError);
   EXPECT_EQ(outcome.text.rfind("Request timeout", 0), 0u) << outcome.text;
   engine::WebClient::SetTimeoutOverride(std::nullopt);
+}
+
+// A reply may keep in memory its own limit, else the process-wide one. Past it, or announced past
+// it, the request fails as a data processing error with the limit named, and keeps nothing.
+TEST_F(WebRequestTest, AReplyPastItsLimitFailsAndKeepsNothing) {
+  server.Endless("/endless");
+  struct Case {
+    std::string path;
+    std::optional<uint64_t> own;
+    engine::WebLimits shared;
+    std::string error;  // empty: the reply is kept
+  };
+  engine::WebLimits small;
+  small.replyBytes = 512 * 1024;
+  engine::WebLimits tinyHeaders;
+  tinyHeaders.headerBytes = 10;
+  const std::vector<Case> cases = {
+      {"/endless", 1024 * 1024, {}, "Reply too large: over 1048576 bytes"},
+      {"/endless", std::nullopt, small, "Reply too large: over 524288 bytes"},
+      {"/com.a/big.bin", 100 * 1024, {}, "Reply too large: over 102400 bytes"},
+      {"/com.a/big.bin", big.size(), {}, ""},
+      {"/com.a/info.json", std::nullopt, tinyHeaders, "Reply too large: headers over 10 bytes"},
+  };
+  for (const Case& c : cases) {
+    engine::WebLimits::Set(c.shared);
+    auto request = WebRequest::Get(server.Url(c.path));
+    if (c.own) request.SetReplyLimit(*c.own);
+    const Outcome outcome = Run(request);
+    if (c.error.empty()) {
+      EXPECT_FALSE(outcome.raised) << c.path << " " << outcome.text;
+      EXPECT_EQ(request.text(), big);
+      continue;
+    }
+    EXPECT_TRUE(outcome.raised) << c.path;
+    EXPECT_EQ(outcome.result, WebRequestResult::DataProcessingError) << c.path;
+    EXPECT_EQ(outcome.text, c.error + " (" + Location(c.path) + ")");
+    EXPECT_TRUE(request.data().empty()) << c.path;
+  }
+  engine::WebLimits::Set({});
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningRequest) {
