@@ -43,8 +43,9 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
     Fail(WebRequestResult::ConnectionError, "Unknown Error (" + url.location() + ")");
     return nullptr;
   }
-  ApplyCommonOptions(easy, settings.url);
   const WebLimits limits = WebLimits::Current();
+  floor_ = SpeedFloor(limits);
+  ApplyCommonOptions(easy, settings.url, floor_);
   replyLimit_ = settings.replyLimit.value_or(limits.replyBytes);
   headerLimit_ = limits.headerBytes;
   tls_ = std::make_unique<TlsVerification>(url.host(), settings.certificateHandler);
@@ -163,6 +164,10 @@ void WebTransfer::Complete(CURLcode code) {
   responseCode = status;
   if (code != CURLE_OK) {
     const char* detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+    if (code == CURLE_ABORTED_BY_CALLBACK && floor_.Tripped()) {
+      Fail(WebRequestResult::ConnectionError, floor_.FailureText(url));
+      return;
+    }
     if (code == CURLE_WRITE_ERROR && overflow_ != Overflow::None) {
       bytes.clear();
       bytes.shrink_to_fit();

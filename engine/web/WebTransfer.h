@@ -15,6 +15,7 @@
 
 #include "engine/web/CertificateHandler.h"
 #include "engine/web/DownloadFile.h"
+#include "engine/web/SpeedFloor.h"
 #include "engine/web/TlsVerification.h"
 #include "engine/web/WebRequestResult.h"
 #include "engine/web/WebUrl.h"
@@ -85,6 +86,7 @@ class WebTransfer {
 
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<TlsVerification> tls_;
+  SpeedFloor floor_;
   std::unique_ptr<DownloadFile> file_;
   curl_slist* headerList_ = nullptr;
   std::optional<support::tasks::TaskCompletionSource<void>> completion_;

@@ -15,6 +15,7 @@
 #include "assets/abframe/ABCDNHelper.h"
 #include "engine/core/Time.h"
 #include "tests/assets/LoadModeFixture.h"
+#include "tests/fixtures/ScopedWebLimits.h"
 
 namespace {
 
@@ -257,6 +258,24 @@ TEST_F(CdnModeTest, ABundleReplyPastItsListedSizeFailsAndIsFetchedAgain) {
     EXPECT_TRUE(Run(std::move(load)));
     EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
   }
+}
+
+// A server trickling a bundle two bytes at a time: the download fails as too slow and is fetched
+// again, and the next attempt at a sound speed completes it.
+TEST_F(CdnModeTest, ADownloadBelowTheSpeedFloorFailsAndIsFetchedAgain) {
+  vostre::test::ScopedWebLimits floor(vostre::test::ScopedWebLimits::QuickFloor());
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  server.Trickle(BundlePath("b0"), 2, std::chrono::milliseconds(50));
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !Errors().empty(); }));
+  EXPECT_EQ(Errors()[0], "[MyLog]Transfer too slow: under 1024 bytes/s for 500 ms (127.0.0.1:" + std::to_string(server.port()) +
+                             BundlePath("b0") + ") abName " + server.Url(BundlePath("b0")));
+  server.ClearFaults();
+  EXPECT_TRUE(Run(std::move(load)));
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
 }
 
 TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {

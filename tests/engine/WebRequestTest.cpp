@@ -10,12 +10,12 @@
 
 #include "engine/core/World.h"
 #include "engine/web/WebClient.h"
-#include "engine/web/WebLimits.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
 #include "support/lang/Exceptions.h"
 #include "support/tasks/Task.h"
 #include "tests/fixtures/ContentServer.h"
+#include "tests/fixtures/ScopedWebLimits.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/WebPump.h"
 
@@ -286,7 +286,7 @@ TEST_F(WebRequestTest, AReplyPastItsLimitFailsAndKeepsNothing) {
       {"/com.a/info.json", std::nullopt, tinyHeaders, "Reply too large: headers over 10 bytes"},
   };
   for (const Case& c : cases) {
-    engine::WebLimits::Set(c.shared);
+    vostre::test::ScopedWebLimits limits(c.shared);
     auto request = WebRequest::Get(server.Url(c.path));
     if (c.own) request.SetReplyLimit(*c.own);
     const Outcome outcome = Run(request);
@@ -300,7 +300,23 @@ TEST_F(WebRequestTest, AReplyPastItsLimitFailsAndKeepsNothing) {
     EXPECT_EQ(outcome.text, c.error + " (" + Location(c.path) + ")");
     EXPECT_TRUE(request.data().empty()) << c.path;
   }
-  engine::WebLimits::Set({});
+}
+
+// A server that trickles a few bytes at a time keeps a transfer alive under libcurl's own low-speed
+// rule for ever; below the floor the request fails as too slow, while a sound transfer is untouched.
+TEST_F(WebRequestTest, ATransferBelowTheSpeedFloorFailsAsTooSlow) {
+  vostre::test::ScopedWebLimits floor(vostre::test::ScopedWebLimits::QuickFloor());
+  server.Trickle("/com.a/big.bin", 2, std::chrono::milliseconds(50));
+  auto slow = WebRequest::Get(server.Url("/com.a/big.bin"));
+  const Outcome outcome = Run(slow);
+  EXPECT_TRUE(outcome.raised);
+  EXPECT_EQ(outcome.result, WebRequestResult::ConnectionError);
+  EXPECT_EQ(outcome.text, "Transfer too slow: under 1024 bytes/s for 500 ms (" + Location("/com.a/big.bin") + ")");
+
+  server.ClearFaults();
+  auto sound = WebRequest::Get(server.Url("/com.a/big.bin"));
+  EXPECT_FALSE(Run(sound).raised);
+  EXPECT_EQ(sound.text(), big);
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningRequest) {
