@@ -5,6 +5,7 @@
 #include "assets/abframe/BundleName.h"
 #include "assets/abframe/NetworkFetch.h"
 #include "engine/app/Application.h"
+#include "engine/core/ControlCharacters.h"
 #include "engine/web/WebRequest.h"
 #include "framework/MyDebuger.h"
 #include "support/tasks/FrameWait.h"
@@ -30,7 +31,7 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper* helper
     }
     if (!BundleName::IsSafe(name)) {
       // Names come from network tables; one that could leave the folder is treated as missing.
-      MyDebuger::LogError("bundle name rejected " + name);
+      MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
       co_return Ref<AssetBundle>();
     }
     if (style.logLocalRead) MyDebuger::Log("LoadAssetBundle local " + name);

@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ControlCharacters.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
@@ -93,7 +94,7 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
     ++attempts;
     if (outcome.Taken()) break;
     // g++ 12 frees a temporary of a conditional inside a co_await twice: the line is made first.
-    std::string line = outcome.kind == FetchOutcome::Kind::Refused ? url + " error json str " + text : url + " error " + outcome.failure;
+    std::string line = outcome.kind == FetchOutcome::Kind::Refused ? url + " error json str " + engine::EscapedText(text) : url + " error " + outcome.failure;
     co_await NetworkFetch::RetryLater(std::move(line));
   }
   if (!result) result = MUpdateInfo;
@@ -188,7 +189,7 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByLocal
 
 std::optional<std::string> BaseABHelper::LocalPath(const std::string& name) const {
   if (!BundleName::IsSafe(name)) {
-    MyDebuger::LogError("bundle name rejected " + name);
+    MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
     return std::nullopt;
   }
   return MLocalAssetBundlePath + name;
@@ -196,7 +197,7 @@ std::optional<std::string> BaseABHelper::LocalPath(const std::string& name) cons
 
 std::optional<std::string> BaseABHelper::CdnBundleUrl(const std::string& name) const {
   if (!BundleName::IsSafe(name)) {
-    MyDebuger::LogError("bundle name rejected " + name);
+    MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
     return std::nullopt;
   }
   return MCdnSteamingPath_ + BundleName::UrlEncoded(name);

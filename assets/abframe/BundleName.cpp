@@ -1,9 +1,11 @@
 #include "assets/abframe/BundleName.h"
 
+#include "engine/core/ControlCharacters.h"
+
 namespace BrimelFrame::ABFrame {
 
 bool BundleName::IsSafe(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
+  if (name.empty() || name.front() == '/' || engine::HasControlCharacter(name)) return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find('/', start);

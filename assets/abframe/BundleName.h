@@ -1,7 +1,7 @@
 #pragma once
 // Bundle names come from tables on the content network, so they are checked before they form a
-// local path or an address: relative, "/"-separated, no empty, "." or ".." segment, no "\\", ":"
-// or NUL.
+// local path or an address: relative, "/"-separated, no empty, "." or ".." segment, no "\\", ":",
+// NUL or other control character.
 
 #include <string>
 #include <string_view>

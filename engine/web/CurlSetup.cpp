@@ -1,6 +1,8 @@
 #include "engine/web/CurlSetup.h"
 
 #include <cstring>
+
+#include "engine/core/ControlCharacters.h"
 #include <mutex>
 
 namespace engine::detail {
@@ -67,13 +69,14 @@ std::string FailureText(CURLcode code, const char* detail, const WebUrl& url) {
     std::string extra(detail);
     while (!extra.empty() && (extra.back() == '\n' || extra.back() == '\r')) extra.pop_back();
     // libcurl's texts name hosts and files, not queries; anything quoting an address is left out.
-    if (extra.find('?') == std::string::npos && extra.find("://") == std::string::npos) text += ": " + extra;
+    if (extra.find('?') == std::string::npos && extra.find("://") == std::string::npos) text += ": " + EscapedText(extra);
   }
   return text + " (" + url.location() + ")";
 }
 
 std::string StatusText(const std::string& statusLine, long code, const WebUrl& url) {
-  std::string line = statusLine;
+  // The reason phrase is the server's own text.
+  std::string line = EscapedText(statusLine);
   if (line.empty()) line = "HTTP " + std::to_string(code);
   return line + " (" + url.location() + ")";
 }

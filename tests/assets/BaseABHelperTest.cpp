@@ -17,6 +17,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ControlCharacters.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
@@ -180,6 +181,18 @@ TEST_F(BaseABHelperTest, AnUpdateInformationThatIsNoObjectIsFetchedAgain) {
   cdn.Write("com.a/CDNABUpdateInfo.json", "{}");
   ASSERT_TRUE(Run(std::move(task)));
   EXPECT_EQ(server.LogFor("/com.a/CDNABUpdateInfo.json").size(), 2u);
+}
+
+// The reply's text is the server's: a newline in it cannot start a log line of its own, nor does a
+// terminal escape reach the log unescaped.
+TEST_F(BaseABHelperTest, AnUpdateInformationThatIsNoObjectIsLoggedEscaped) {
+  server.Answer("/com.a/CDNABUpdateInfo.json", "[\"\n\"]\nE [MyLog]forged\x1b[2J");
+  Start();
+  Task<std::optional<CDNABUpdateInfo>> task = helper.GetUseCDNConfig();
+  ASSERT_TRUE(StepUntil(world, [&] { return !world.log->Texts(LogChannel::Error).empty(); }));
+  EXPECT_EQ(world.log->Texts(LogChannel::Error)[0], "[MyLog]" + server.Url("/com.a/CDNABUpdateInfo.json?7") +
+                                                        " error json str [\"\\x0A\"]\\x0AE [MyLog]forged\\x1B[2J");
+  for (const std::string& text : world.log->Texts()) EXPECT_FALSE(engine::HasControlCharacter(text)) << text;
 }
 
 TEST_F(BaseABHelperTest, TheMd5TableFillsTheMapWithLaterEntriesWinning) {
@@ -397,6 +410,8 @@ TEST(BundleNameTest, OnlyPlainRelativeNamesAreSafe) {
   for (const char* name : {"", "/abs", "../evil", "a/../b", "a//b", "./a", "a/", "a\\b", "c:x"})
     EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_FALSE(BundleName::IsSafe(std::string("a\0b", 3)));
+  for (const char* name : {"a\nE [MyLog]forged", "ui/\x1b[2J", "tab\t", "del\x7f", "csi\xc2\x9b"})
+    EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_EQ(BundleName::UrlEncoded("ui/panel.ab"), "ui/panel.ab");
   EXPECT_EQ(BundleName::UrlEncoded("a b?#%"), "a%20b%3F%23%25");
 }

@@ -300,6 +300,14 @@ TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected ../evil"});
   EXPECT_EQ(BundleRequests(), 0u);
   EXPECT_FALSE(std::filesystem::exists(persistent.File("evil")));
+
+  // A control character could forge a log line; the name is refused and shown escaped.
+  world.log->Clear();
+  const std::string forging = "b0\nE [MyLog]forged";
+  helper.MABMd5DicInfo[forging] = helper.MABMd5DicInfo.at("b0");
+  EXPECT_FALSE(Run(helper.LoadAssetBundle(forging)));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected b0\\x0AE [MyLog]forged"});
+  EXPECT_EQ(BundleRequests(), 0u);
 }
 
 TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {
