@@ -1,6 +1,8 @@
 #include "app/StartupRoad.h"
 
+#include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assets/HotAssembly.h"
@@ -35,6 +37,18 @@ void StartupRoad::Stop(const std::string& error) {
 }
 
 Task<void> StartupRoad::Run() {
+  std::optional<std::string> failure;
+  try {
+    co_await Steps();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (failure) Stop("a start-up task failed: " + *failure);
+}
+
+Task<void> StartupRoad::Steps() {
   Enter(Stage::Catalogue);
   bool catalogueIn = false;
   ABManager::Instance()->LoadAssetBundleConfig([&catalogueIn] { catalogueIn = true; });
@@ -63,7 +77,12 @@ Task<void> StartupRoad::Run() {
   const std::string databasePath(HotContract::kConfigDatabasePath);
   engine::Ref<engine::TextAsset> database = co_await ResourceManager::Instance()->LoadResource<engine::TextAsset>(databasePath);
   if (!database) MyDebuger::LogError("LoadHotConfig not found assets");
-  co_await support::tasks::WaitUntil([this] { return images_.MDllPaths.empty(); });
+  // The images are not awaited, but one that raises would never leave the list: its failure is
+  // raised here instead.
+  while (!images_.MDllPaths.empty()) {
+    if (imageTask_.IsFaulted()) imageTask_.Result();
+    co_await support::tasks::NextFrame();
+  }
 
   loadingPanel_ = HotAssembly::GetInstance(HotContract::kLoadingPanel);
   if (!loadingPanel_) {

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "assets/abframe/BundleName.h"
 #include "assets/abframe/NetworkFetch.h"
 #include "engine/app/Application.h"
 #include "engine/core/ControlCharacters.h"
 #include "engine/web/WebRequest.h"
+#include "engine/web/WebRequestError.h"
 #include "framework/MyDebuger.h"
 #include "support/tasks/FrameWait.h"
 
@@ -29,8 +29,9 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper* helper
       MyDebuger::LogError(" LoadABInfo  not found " + name);
       co_return Ref<AssetBundle>();
     }
-    if (!BundleName::IsSafe(name)) {
-      // Names come from network tables; one that could leave the folder is treated as missing.
+    if (!helper->IsStorableName(name)) {
+      // Names come from network tables; one that could leave the folder, or that the file system
+      // cannot hold there, is treated as missing.
       MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
       co_return Ref<AssetBundle>();
     }
@@ -51,8 +52,16 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper* helper
     MyDebuger::LogTime(timerKey);
     Ref<AssetBundle> bundle;
     NetworkFetch::ReplyReader save = [&](const engine::WebRequest& reply) {
-      // A transfer that differs from the table raises and is fetched again like a failed request.
-      bundle = helper->SaveBundleToLocal(reply, name);
+      // A transfer that differs from the table raises and is fetched again like a failed request;
+      // a save that fails otherwise is logged here and raised to the loader.
+      try {
+        bundle = helper->SaveBundleToLocal(reply, name);
+      } catch (const engine::WebRequestError&) {
+        throw;
+      } catch (const std::exception& error) {
+        MyDebuger::LogError("bundle " + name + " could not be saved: " + engine::EscapedText(error.what()));
+        throw;
+      }
       if (!bundle) {
         MyDebuger::LogError(" not found Assetbundle " + url + " abName " + name +
                             (style.reportDataSize ? " datasize " + std::to_string(reply.data().size())

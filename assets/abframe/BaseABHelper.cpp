@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -187,8 +188,20 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByLocal
   co_return config;
 }
 
+bool BaseABHelper::IsStorableName(const std::string& name) const {
+  namespace fs = std::filesystem;
+  if (!BundleName::IsSafe(name) || MLocalAssetBundlePath.size() + name.size() >= PATH_MAX) return false;
+  std::error_code ignored;
+  for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+    const fs::file_status folder = fs::status(MLocalAssetBundlePath + name.substr(0, slash), ignored);
+    if (fs::exists(folder) && !fs::is_directory(folder)) return false;
+  }
+  const fs::file_status file = fs::status(MLocalAssetBundlePath + name, ignored);
+  return !fs::exists(file) || fs::is_regular_file(file);
+}
+
 std::optional<std::string> BaseABHelper::LocalPath(const std::string& name) const {
-  if (!BundleName::IsSafe(name)) {
+  if (!IsStorableName(name)) {
     MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
     return std::nullopt;
   }

@@ -60,12 +60,16 @@ class BaseABHelper {
   // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
   engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);
   // Writes a finished download atomically and loads it. A download that differs from the MD5 table
-  // raises WebRequestError and writes nothing, so callers retry it as a failed request.
+  // raises WebRequestError and writes nothing, so callers retry it as a failed request. A name that
+  // is not storable gives none (logged); a write that fails all the same (a full disk) raises.
   engine::Ref<engine::AssetBundle> SaveBundleToLocal(const engine::WebRequest& req, const std::string& name);
   float GetLoadABConfigProgress();
 
   // The bundle's address on the content network (no query), or none for a rejected name (logged).
   std::optional<std::string> CdnBundleUrl(const std::string& name) const;
+  // A safe name (BundleName) that the file system can also hold in the bundle folder: the whole path
+  // within PATH_MAX, no file where a folder of the name would go, no folder where the bundle would.
+  bool IsStorableName(const std::string& name) const;
   // The most a download of the bundle may bring: its size in the MD5 table (with room for the
   // table's rounding) when listed, else replyLimits.bundle, never more.
   uint64_t BundleReplyLimit(const std::string& name) const;
@@ -102,7 +106,7 @@ class BaseABHelper {
   std::optional<CDNABUpdateInfo> DefaultUpdateInfo();
 
  private:
-  // The local path of a bundle, or none for a rejected name (logged).
+  // The local path of a bundle, or none for a name that is not storable (logged).
   std::optional<std::string> LocalPath(const std::string& name) const;
   std::optional<std::vector<uint8_t>> ReadBundleBytes(const std::string& path) const;
   void FillMd5Map(std::span<const uint8_t> stream);

@@ -11,7 +11,7 @@ bool BundleName::IsSafe(std::string_view name) {
     size_t end = name.find('/', start);
     if (end == std::string_view::npos) end = name.size();
     std::string_view segment = name.substr(start, end - start);
-    if (segment.empty() || segment == "." || segment == "..") return false;
+    if (segment.empty() || segment == "." || segment == ".." || segment.size() > kMaxSegmentBytes) return false;
     for (char c : segment) {
       if (c == '\\' || c == ':' || c == '\0') return false;
     }

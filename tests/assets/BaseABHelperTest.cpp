@@ -405,11 +405,49 @@ TEST_F(SavedDownloads, AnUnsafeNameWritesNothingOutsideTheFolder) {
   EXPECT_EQ(helper.CdnBundleUrl("ui/a b"), server.Url("/com.a/StreamingAssets/ui/a%20b"));
 }
 
+// Names that pass the safety rules but that the file system cannot hold in the bundle folder are
+// rejected like unsafe ones, and a save under one writes nothing and raises nothing.
+TEST_F(SavedDownloads, NamesTheFileSystemCannotHoldAreNotStorable) {
+  cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
+  Start();
+  std::filesystem::create_directories(helper.MLocalAssetBundlePath + "folder");
+  persistent.Write("StreamingAssets/file", "x");
+  struct Case {
+    std::string name;
+    bool storable;
+  };
+  std::string longPath;
+  while (longPath.size() < 5000) longPath += "segment/";
+  longPath += "ui";
+  const std::vector<Case> cases = {
+      {"ui", true},
+      {"folder/ui", true},
+      {"file", true},
+      {std::string(255, 'a'), true},
+      {std::string(300, 'a'), false},
+      {longPath, false},
+      {"file/ui", false},
+      {"folder", false},
+  };
+  engine::WebRequest request = Fetch("ui");
+  for (const Case& c : cases) {
+    EXPECT_EQ(helper.IsStorableName(c.name), c.storable) << c.name.size() << " " << c.name.substr(0, 20);
+    if (c.storable) continue;
+    world.log->Clear();
+    EXPECT_FALSE(helper.SaveBundleToLocal(request, c.name));
+    EXPECT_FALSE(helper.GetLocalAssetBundle(c.name));
+    EXPECT_EQ(world.log->Texts(LogChannel::Error), std::vector<std::string>(2, "[MyLog]bundle name rejected " + c.name));
+  }
+  EXPECT_EQ(persistent.Read("StreamingAssets/file"), "x");
+}
+
 TEST(BundleNameTest, OnlyPlainRelativeNamesAreSafe) {
   for (const char* name : {"ui", "ui/panel.ab", "a-b_c.d~e"}) EXPECT_TRUE(BundleName::IsSafe(name)) << name;
   for (const char* name : {"", "/abs", "../evil", "a/../b", "a//b", "./a", "a/", "a\\b", "c:x"})
     EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_FALSE(BundleName::IsSafe(std::string("a\0b", 3)));
+  EXPECT_TRUE(BundleName::IsSafe("ui/" + std::string(255, 'a')));
+  EXPECT_FALSE(BundleName::IsSafe("ui/" + std::string(256, 'a') + "/x"));
   for (const char* name : {"a\nE [MyLog]forged", "ui/\x1b[2J", "tab\t", "del\x7f", "csi\xc2\x9b"})
     EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_EQ(BundleName::UrlEncoded("ui/panel.ab"), "ui/panel.ab");

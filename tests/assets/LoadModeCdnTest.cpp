@@ -310,6 +310,48 @@ TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
   EXPECT_EQ(BundleRequests(), 0u);
 }
 
+// Names the tables may hold but the file system cannot: rejected at the top of the rule like unsafe
+// ones, before anything is fetched; the load ends with none instead of raising from the save.
+TEST_F(CdnModeTest, NamesTheFileSystemCannotHoldAreRejectedAndNothingIsFetched) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(Run(helper.LoadAssetBundle("b0")));  // b0 is now a file in the bundle folder
+  std::string longPath;
+  while (longPath.size() < 5000) longPath += "segment/";
+  for (const std::string& name : {std::string(300, 'a'), longPath + "b0", std::string("b0/x")}) {
+    world.log->Clear();
+    server.ClearLog();
+    helper.MABMd5DicInfo[name] = helper.MABMd5DicInfo.at("b0");
+    server.Answer(BundlePath(name), Stored("b0"));
+    Task<Ref<AssetBundle>> load = helper.LoadAssetBundle(name);
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return load.IsCompleted(); })) << name.size();
+    EXPECT_FALSE(load.IsFaulted());
+    EXPECT_FALSE(load.Result());
+    EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected " + name});
+    EXPECT_EQ(BundleRequests(), 0u);
+  }
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+// A save that fails for another reason (here the bundle folder is a file) is logged where it
+// happens and raised to the loader, never lost.
+TEST_F(CdnModeTest, ASaveThatFailsIsLoggedAndRaised) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  std::filesystem::remove_all(persistent.File("StreamingAssets"));
+  persistent.Write("StreamingAssets", "not a folder");
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return load.IsCompleted(); }));
+  EXPECT_TRUE(load.IsFaulted());
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(Errors()[0].starts_with("[MyLog]bundle b0 could not be saved: ")) << Errors()[0];
+  EXPECT_EQ(helper.CurLoadingCount(), 0);
+}
+
 TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {
   AddBundles(1);
   Build(AssetLoadModel::AllCDN);
