@@ -195,6 +195,18 @@ TEST_F(BaseABHelperTest, AnUpdateInformationThatIsNoObjectIsLoggedEscaped) {
   for (const std::string& text : world.log->Texts()) EXPECT_FALSE(engine::HasControlCharacter(text)) << text;
 }
 
+TEST_F(BaseABHelperTest, AnOutOfRangeMemberIsReadOnceWithAWarning) {
+  cdn.Write("com.a/CDNABUpdateInfo.json", R"({"VersionCode": 1e400, "UseCDN": true})");
+  Start();
+  std::optional<CDNABUpdateInfo> info = Run(helper.GetUseCDNConfig());
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->UseCDN);
+  EXPECT_EQ(info->VersionCode, 1);
+  EXPECT_EQ(server.LogFor("/com.a/CDNABUpdateInfo.json").size(), 1u);
+  EXPECT_TRUE(world.log->Contains(LogChannel::Warning, "[MyLog]CDNABUpdateInfo member VersionCode is out of range; keeping its default"));
+  EXPECT_TRUE(world.log->Texts(LogChannel::Error).empty());
+}
+
 TEST_F(BaseABHelperTest, TheMd5TableFillsTheMapWithLaterEntriesWinning) {
   cdn.Write("com.a/ABMD5.bytes", TableBytes(ABMD5{"v9", std::vector<ABMD5Base>{{"a", "1", 1}, {"b", "2", 1}, {"a", "3", 1}}}));
   Start();
