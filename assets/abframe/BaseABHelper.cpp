@@ -1,6 +1,7 @@
 #include "assets/abframe/BaseABHelper.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -38,6 +39,13 @@ std::string ResourceName(const std::string& fileName) { return fileName.substr(0
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Digests are hex text; a table written with upper-case digits still names the same digest.
+bool SameDigest(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 }  // namespace
@@ -239,7 +247,7 @@ engine::Ref<engine::AssetBundle> BaseABHelper::SaveBundleToLocal(const engine::W
   if (!path) return {};
   const std::vector<uint8_t>& downloaded = req.data();
   auto listed = MABMd5DicInfo.find(name);
-  if (listed != MABMd5DicInfo.end() && MD5Manager::Md5(AsText(downloaded)) != listed->second) {
+  if (listed != MABMd5DicInfo.end() && !SameDigest(MD5Manager::Md5(AsText(downloaded)), listed->second)) {
     // A cut or damaged transfer never reaches the final name.
     throw WebRequestError("downloaded bundle " + name + " does not match its MD5",
                           engine::WebRequestResult::DataProcessingError, req.responseCode());

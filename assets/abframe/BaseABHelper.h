@@ -60,7 +60,7 @@ class BaseABHelper {
   // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
   engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);
   // Writes a finished download atomically and loads it. A download that differs from the MD5 table
-  // raises WebRequestError and writes nothing, so callers retry it as a failed request. A name that
+  // (compared without regard to case, unlike the local check) raises WebRequestError and writes nothing, so callers retry it as a failed request. A name that
   // is not storable gives none (logged); a write that fails all the same (a full disk) raises.
   engine::Ref<engine::AssetBundle> SaveBundleToLocal(const engine::WebRequest& req, const std::string& name);
   float GetLoadABConfigProgress();

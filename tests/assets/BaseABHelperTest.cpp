@@ -405,6 +405,21 @@ TEST_F(SavedDownloads, ADownloadThatDiffersFromTheTableIsAFailedRequestAndWrites
   EXPECT_FALSE(std::filesystem::exists(helper.MLocalAssetBundlePath + "ui"));
 }
 
+// The local check compares digests exactly; the download check does not, so a table written with
+// upper-case digests still has its bundles downloaded and used.
+TEST_F(SavedDownloads, AnUpperCaseTableDigestAcceptsTheDownload) {
+  cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
+  AES::AESFileEncrypt(cdn.File("com.a/StreamingAssets/ui"), AES::Settings().CommonKey);
+  Start();
+  std::string md5 = BrimelFrame::ABFrame::MD5Manager::Instance()->BuildFileMd5(cdn.File("com.a/StreamingAssets/ui"));
+  std::transform(md5.begin(), md5.end(), md5.begin(), ::toupper);
+  helper.MABMd5DicInfo["ui"] = md5;
+  engine::WebRequest request = Fetch("ui");
+  EXPECT_TRUE(helper.SaveBundleToLocal(request, "ui"));
+  EXPECT_TRUE(std::filesystem::exists(helper.MLocalAssetBundlePath + "ui"));
+  EXPECT_FALSE(helper.GetLocalAssetBundle("ui"));
+}
+
 TEST_F(SavedDownloads, AnUnsafeNameWritesNothingOutsideTheFolder) {
   cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
   Start();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -276,6 +277,23 @@ TEST_F(CdnModeTest, ADownloadBelowTheSpeedFloorFailsAndIsFetchedAgain) {
   server.ClearFaults();
   EXPECT_TRUE(Run(std::move(load)));
   EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+// A table with upper-case digests: every bundle is downloaded and used (the local check, exact,
+// refuses the file again in the next run, which downloads it again).
+TEST_F(CdnModeTest, UpperCaseTableDigestsStillGiveEveryBundle) {
+  AddBundles(2);
+  Build(AssetLoadModel::AllCDN);
+  for (int run = 1; run <= 2; ++run) {
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+    for (auto& [name, md5] : helper.MABMd5DicInfo) std::transform(md5.begin(), md5.end(), md5.begin(), ::toupper);
+    EXPECT_TRUE(AllLoaded(LoadAll(helper, {"b0", "b1"}))) << run;
+    EXPECT_EQ(BundleRequests(), 2u * run);
+    EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+  }
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {
