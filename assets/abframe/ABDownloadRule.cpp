@@ -1,6 +1,7 @@
 #include "assets/abframe/ABDownloadRule.h"
 
 #include <exception>
+#include <new>
 
 #include "assets/abframe/NetworkFetch.h"
 #include "engine/app/Application.h"
@@ -58,6 +59,8 @@ support::tasks::Task<Ref<AssetBundle>> ABDownloadRule::Load(BaseABHelper* helper
         bundle = helper->SaveBundleToLocal(reply, name);
       } catch (const engine::WebRequestError&) {
         throw;
+      } catch (const std::bad_alloc&) {
+        throw;  // retried as a failed attempt
       } catch (const std::exception& error) {
         MyDebuger::LogError("bundle " + name + " could not be saved: " + engine::EscapedText(error.what()));
         throw;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 
 #include "engine/web/CurlSetup.h"
 #include "engine/web/WebLimits.h"
@@ -46,7 +47,9 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
   const WebLimits limits = WebLimits::Current();
   floor_ = SpeedFloor(limits);
   ApplyCommonOptions(easy, settings.url, floor_);
-  replyLimit_ = settings.replyLimit.value_or(limits.replyBytes);
+  // A file address reads a file of the app's own, bounded by its size (the built-in archive may well
+  // be larger than any network reply should be); only a limit of the request's own applies.
+  replyLimit_ = settings.replyLimit.value_or(url.isFile() ? std::numeric_limits<uint64_t>::max() : limits.replyBytes);
   headerLimit_ = limits.headerBytes;
   tls_ = std::make_unique<TlsVerification>(url.host(), settings.certificateHandler);
   tls_->Apply(easy);

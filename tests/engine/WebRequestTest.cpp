@@ -300,6 +300,16 @@ TEST_F(WebRequestTest, AReplyPastItsLimitFailsAndKeepsNothing) {
     EXPECT_EQ(outcome.text, c.error + " (" + Location(c.path) + ")");
     EXPECT_TRUE(request.data().empty()) << c.path;
   }
+
+  // A file of the app's own is bounded by its size, not by the network's limit.
+  vostre::test::ScopedWebLimits limits(small);
+  auto file = WebRequest::Get("file://" + root.File("com.a/big.bin"));
+  file.SetReplyLimit(big.size() - 1);
+  EXPECT_TRUE(Run(file).raised);
+  root.Write("com.a/bigger.bin", big + big);
+  auto whole = WebRequest::Get("file://" + root.File("com.a/bigger.bin"));
+  EXPECT_FALSE(Run(whole).raised) << whole.error();
+  EXPECT_EQ(whole.text(), big + big);
 }
 
 // A server that trickles a few bytes at a time keeps a transfer alive under libcurl's own low-speed
