@@ -1,8 +1,10 @@
 #include "assets/CDNABUpdateInfo.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "framework/MyDebuger.h"
 
@@ -12,6 +14,65 @@ namespace {
 void WarnWrongType(const char* name, const nlohmann::json& value) {
   MyDebuger::LogWarning(std::string("CDNABUpdateInfo member ") + name + " is " + value.type_name() +
                         ", not the expected type; keeping its default");
+}
+
+void WarnOutOfRange(const char* name) {
+  MyDebuger::LogWarning(std::string("CDNABUpdateInfo member ") + name + " is out of range; keeping its default");
+}
+
+// The JSON grammar of a number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view token) {
+  size_t i = 0;
+  const auto digits = [&] {
+    const size_t start = i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < token.size() && token[i] == '-') ++i;
+  if (i < token.size() && token[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < token.size() && token[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    ++i;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == token.size();
+}
+
+// The JSON reader refuses a number beyond the range of a double as an error of the whole document,
+// which would make one bad member cost the whole record (and a fetch every second for ever). Such a
+// number is read as the largest double of its sign instead, which every member here finds out of
+// range. Text inside strings is left alone.
+std::string WithHugeNumbersBounded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    size_t end = i + 1;
+    if (c == '"') {
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, text.size());
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      while (end < text.size() && std::string_view("0123456789.eE+-").find(text[end]) != std::string_view::npos) ++end;
+      const std::string token(text.substr(i, end - i));
+      if (IsJsonNumber(token) && std::isinf(std::strtod(token.c_str(), nullptr))) {
+        out += c == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        i = end;
+        continue;
+      }
+    }
+    out.append(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
 }
 
 void ReadBool(const nlohmann::json& json, const char* name, bool& field) {
@@ -40,10 +101,19 @@ void ReadInt32(const nlohmann::json& json, const char* name, int32_t& field) {
       return;
     }
   } else if (member->is_number_float()) {
-    if (const double value = member->get<double>(); std::trunc(value) == value && value >= kMin && value <= kMax) {
+    const double value = member->get<double>();
+    if (std::trunc(value) != value) {
+      WarnWrongType(name, *member);
+      return;
+    }
+    if (value >= kMin && value <= kMax) {
       field = static_cast<int32_t>(value);
       return;
     }
+  }
+  if (member->is_number()) {
+    WarnOutOfRange(name);
+    return;
   }
   WarnWrongType(name, *member);
 }
@@ -51,7 +121,7 @@ void ReadInt32(const nlohmann::json& json, const char* name, int32_t& field) {
 }  // namespace
 
 std::optional<CDNABUpdateInfo> CDNABUpdateInfo::FromJson(std::string_view text) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json json = nlohmann::json::parse(WithHugeNumbersBounded(text), nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   CDNABUpdateInfo info;
   ReadBool(json, "UseCDN", info.UseCDN);

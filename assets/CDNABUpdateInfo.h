@@ -22,8 +22,8 @@ struct CDNABUpdateInfo {
   int32_t UpdateBundleCode = 0;  // clients with a lower bundle code must update
 
   // None when the text is not JSON or not one object: the caller fetches again. A member of the wrong
-  // type keeps its default and is named in a warning, since fetching the same document again would
-  // never help.
+  // type, or a number out of its range (also one beyond any double, 1e400), keeps its default and is
+  // named in a warning, since fetching the same document again would never help.
   static std::optional<CDNABUpdateInfo> FromJson(std::string_view text);
 
   // One object with every member in declaration order.

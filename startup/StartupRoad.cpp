@@ -1,7 +1,9 @@
 #include "startup/StartupRoad.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assets/hotload/HotAssembly.h"
@@ -36,6 +38,18 @@ void StartupRoad::Stop(const std::string& error) {
 }
 
 Task<void> StartupRoad::Run() {
+  std::optional<std::string> failure;
+  try {
+    co_await Steps();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  } catch (...) {
+    failure = "unknown exception";
+  }
+  if (failure) Stop("a start-up task failed: " + *failure);
+}
+
+Task<void> StartupRoad::Steps() {
   Enter(Stage::Catalogue);
   // Shared with the manager, which keeps the callback of a refused catalogue after the road ended.
   auto catalogueIn = std::make_shared<bool>(false);
@@ -69,7 +83,12 @@ Task<void> StartupRoad::Run() {
   const std::string databasePath(HotContract::kConfigDatabasePath);
   engine::Ref<engine::TextAsset> database = co_await ResourceManager::Instance()->LoadResource<engine::TextAsset>(databasePath);
   if (!database) MyDebuger::LogError("LoadHotConfig not found assets");
-  co_await engine::tasks::WaitUntil([this] { return images_.MDllPaths.empty(); });
+  // The images are not awaited, but one that raises would never leave the list: its failure is
+  // raised here instead.
+  while (!images_.MDllPaths.empty()) {
+    if (imageTask_.IsFaulted()) imageTask_.Result();
+    co_await engine::tasks::NextFrame();
+  }
 
   loadingPanel_ = HotAssembly::GetInstance(HotContract::kLoadingPanel);
   if (!loadingPanel_) {

@@ -22,7 +22,9 @@ class StartupRoad {
 
   explicit StartupRoad(StageCallback onStage) : onStage_(std::move(onStage)) {}
 
-  // Runs the road; completes at Done or Stopped. The road object must outlive the task.
+  // Runs the road; completes at Done or Stopped, never with a failure: a task of the road that fails
+  // (the road's own steps, or the image registrations it does not await) stops it with the
+  // failure's text. The road object must outlive the task.
   engine::tasks::Task<void> Run();
 
   bool Done() const { return stage_ == Stage::Done; }
@@ -34,6 +36,7 @@ class StartupRoad {
   const BrimelFrame::ABFrame::MetaDllLoadInfo& Images() const { return images_; }
 
  private:
+  engine::tasks::Task<void> Steps();
   void Enter(Stage stage, const std::string& detail = {});
   void Stop(const std::string& error);
 

@@ -21,7 +21,7 @@ void ABCDNHelper::InitCDNurl() { BaseABHelper::InitCDNurl(); }
 
 void ABCDNHelper::LoadABConfig(ConfigCallback cb) {
   InitUrl();
-  _maxLoadingCount = MversionInfo->MaxCDNSyncLoadCount;
+  _loadingSlots->SetCap(MversionInfo->MaxCDNSyncLoadCount);
   FetchUpdateInfo(std::move(cb)).Forget();
 }
 
@@ -46,7 +46,7 @@ Task<void> ABCDNHelper::GetAssetbundleConfig(ConfigCallback cb) {
 }
 
 Task<engine::Ref<engine::AssetBundle>> ABCDNHelper::LoadAssetBundle(std::string name) {
-  return ABDownloadRule::Load(*this, Style(), _curLoadingCount, _maxLoadingCount, std::move(name));
+  return ABDownloadRule::Load(this, Style(), _loadingSlots, std::move(name));
 }
 
 }  // namespace BrimelFrame::ABFrame

@@ -5,6 +5,7 @@
 // downloaded into persistent storage.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "assets/abframe/ABDownloadRule.h"
@@ -23,19 +24,19 @@ class ABCDNHelper : public BaseABHelper {
   void InitCDNurl() override;
 
   // At most count + 1 downloads run at once.
-  void SetMaxLoadingCount(int32_t count) { _maxLoadingCount = count; }
+  void SetMaxLoadingCount(int32_t count) { _loadingSlots->SetCap(count); }
   // Kept for the hot-update code; there is nothing to clear.
   void AutoClearCache() {}
 
-  int32_t CurLoadingCount() const { return _curLoadingCount; }
+  int32_t CurLoadingCount() const { return _loadingSlots->running(); }
 
  private:
   static const ABDownloadStyle& Style();
   engine::tasks::Task<void> FetchUpdateInfo(ConfigCallback cb);
   engine::tasks::Task<void> GetAssetbundleConfig(ConfigCallback cb);
 
-  int32_t _maxLoadingCount = kDefaultMaxLoadingCount;
-  int32_t _curLoadingCount = 0;
+  // The running count and the cap (_curLoadingCount and _maxLoadingCount).
+  std::shared_ptr<DownloadSlots> _loadingSlots = std::make_shared<DownloadSlots>(kDefaultMaxLoadingCount);
   const std::string _curVersionCodeKey = "CurVersionCodeKey";
   int32_t _curVersionCode = 0;
 };

@@ -17,14 +17,14 @@ void ABHotFixHelper::LoadABConfig(ConfigCallback cb) {
 
 Task<void> ABHotFixHelper::LoadTables(ConfigCallback cb) {
   co_await _unZipHandler->UnPackToPersistent();
-  _maxLoadingCount = MversionInfo->MaxCDNSyncLoadCount;
+  _loadingSlots->SetCap(MversionInfo->MaxCDNSyncLoadCount);
   GetABMD5Info().Forget();
   std::optional<AssetBundleConfig> config = co_await GetAssetBundleConfigByCDN();
   if (cb) cb(std::move(config));
 }
 
 Task<engine::Ref<engine::AssetBundle>> ABHotFixHelper::LoadAssetBundle(std::string name) {
-  return ABDownloadRule::Load(*this, Style(), _curLoadingCount, _maxLoadingCount, std::move(name));
+  return ABDownloadRule::Load(this, Style(), _loadingSlots, std::move(name));
 }
 
 }  // namespace BrimelFrame::ABFrame

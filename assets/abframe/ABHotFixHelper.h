@@ -22,7 +22,7 @@ class ABHotFixHelper : public BaseABHelper {
   // A failed download raises WebRequestError once the app stopped playing.
   engine::tasks::Task<engine::Ref<engine::AssetBundle>> LoadAssetBundle(std::string name) override;
 
-  int32_t CurLoadingCount() const { return _curLoadingCount; }
+  int32_t CurLoadingCount() const { return _loadingSlots->running(); }
 
  private:
   static const ABDownloadStyle& Style();
@@ -30,8 +30,8 @@ class ABHotFixHelper : public BaseABHelper {
 
   std::unique_ptr<ABUnZipHandler> _unZipHandler;
   std::string _localAssetBundleFloder;
-  int32_t _curLoadingCount = 0;
-  int32_t _maxLoadingCount = 0;
+  // The running count and the cap (_curLoadingCount and _maxLoadingCount).
+  std::shared_ptr<DownloadSlots> _loadingSlots = std::make_shared<DownloadSlots>(0);
 };
 
 }  // namespace BrimelFrame::ABFrame

@@ -1,17 +1,22 @@
 #include "assets/abframe/BaseABHelper.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 
 #include "assets/AES.h"
 #include "assets/MD5Manager.h"
 #include "assets/VersionInfoSource.h"
 #include "assets/abframe/BundleName.h"
+#include "assets/abframe/NetworkFetch.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ControlCharacters.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
@@ -34,6 +39,13 @@ std::string ResourceName(const std::string& fileName) { return fileName.substr(0
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Digests are hex text; a table written with upper-case digits still names the same digest.
+bool SameDigest(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 }  // namespace
@@ -78,35 +90,23 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
   // Each attempt ends the stopwatch once, as each nested retry did.
   int32_t attempts = 0;
   std::optional<CDNABUpdateInfo> result;
-  while (true) {
-    if (MUpdateInfo) {
-      result = MUpdateInfo;
-      break;
-    }
+  while (!MUpdateInfo) {
     MyDebuger::Log("GetUseCDNConfig");
-    std::string url = MMyCdnUrl_ + _cndABUpdateConfig + MinuteQuery();
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool sent = false;
-    try {
-      co_await request.SendWebRequest();
-      sent = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    }
-    ++attempts;
-    if (sent) {
-      std::string text = request.text();
+    const std::string url = MMyCdnUrl_ + _cndABUpdateConfig + MinuteQuery();
+    std::string text;
+    NetworkFetch::ReplyReader read = [&](const WebRequest& reply) {
+      text = reply.text();
       result = CDNABUpdateInfo::FromJson(text);
-      request.Dispose();
-      if (result) break;
-      MyDebuger::LogError(url + " error json str " + text);
-    } else {
-      request.Dispose();
-      MyDebuger::LogError(url + " error " + failure);
-    }
-    co_await engine::tasks::Delay(kRetrySeconds);
+      return result.has_value();
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.updateInfo, read);
+    ++attempts;
+    if (outcome.Taken()) break;
+    // g++ 12 frees a temporary of a conditional inside a co_await twice: the line is made first.
+    std::string line = outcome.kind == FetchOutcome::Kind::Refused ? url + " error json str " + engine::EscapedText(text) : url + " error " + outcome.failure;
+    co_await NetworkFetch::RetryLater(std::move(line));
   }
+  if (!result) result = MUpdateInfo;
   for (int32_t i = 0; i < attempts; ++i) MyDebuger::LogTime(" GetUseCDNConfig  ");
   co_return result;
 }
@@ -116,29 +116,38 @@ void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
   if (!table) throw support::nrbf::NrbfError("the stream holds no MD5 table");
   ABMD5Version_ = table->Version;
   if (!table->ABMD5List) return;
-  for (const auto& entry : *table->ABMD5List) MABMd5DicInfo[entry.Name] = entry.Md5;
+  // Filled aside and swapped in, so that running out of memory half-way leaves the map as it was
+  // (a half-filled map would end the retries of the network read).
+  std::map<std::string, std::string> md5s = MABMd5DicInfo;
+  std::map<std::string, float> sizes = _bundleSizes;
+  for (const auto& entry : *table->ABMD5List) {
+    md5s[entry.Name] = entry.Md5;
+    sizes[entry.Name] = entry.Size;
+  }
+  MABMd5DicInfo.swap(md5s);
+  _bundleSizes.swap(sizes);
+}
+
+uint64_t BaseABHelper::BundleReplyLimit(const std::string& name) const {
+  const auto listed = _bundleSizes.find(name);
+  if (listed == _bundleSizes.end()) return replyLimits.bundle;
+  const double size = listed->second;
+  // The size is a float: above 16 MB it is rounded, so a little room is left.
+  const double room = std::ceil(size * (1.0 + 1e-6)) + 1.0;
+  if (!(size > 0) || !(room < static_cast<double>(replyLimits.bundle))) return replyLimits.bundle;
+  return static_cast<uint64_t>(room);
 }
 
 Task<void> BaseABHelper::GetABMD5Info() {
   while (MABMd5DicInfo.empty()) {
-    std::string url = MAbMd5CdnUrl_ + MinuteQuery();
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool filled = false;
-    try {
-      co_await request.SendWebRequest();
-      FillMd5Map(request.data());
-      filled = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    } catch (const support::nrbf::NrbfError& error) {
-      // A 200 with an error page or a cut body: fetch again like a failed request.
-      failure = error.what();
-    }
-    request.Dispose();
-    if (filled) co_return;
-    MyDebuger::LogError(" GetABMDInfo Error " + failure + " url " + url);
-    co_await engine::tasks::Delay(kRetrySeconds);
+    const std::string url = MAbMd5CdnUrl_ + MinuteQuery();
+    NetworkFetch::ReplyReader read = [this](const WebRequest& reply) {
+      FillMd5Map(reply.data());
+      return true;
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.table, read);
+    if (outcome.Taken()) co_return;
+    co_await NetworkFetch::RetryLater(" GetABMDInfo Error " + outcome.failure + " url " + url);
   }
 }
 
@@ -152,29 +161,20 @@ void BaseABHelper::GetABMD5InfoByLocal() {
 
 Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN() {
   while (true) {
-    std::string url = MABConfigCdnUrl_ + MinuteQuery();
+    const std::string url = MABConfigCdnUrl_ + MinuteQuery();
     _assetBundleConfig.reset();
-    std::string timerKey = " LoadCDNConfigInfo  " + url;
+    const std::string timerKey = " LoadCDNConfigInfo  " + url;
     MyDebuger::LogTime(timerKey);
-    WebRequest request = WebRequest::Get(url);
-    std::string failure;
-    bool read = false;
-    try {
-      co_await request.SendWebRequest();
-      _assetBundleConfig = assets::tables::ReadAssetBundleConfig(request.data());
-      read = true;
-    } catch (const WebRequestError& error) {
-      failure = error.what();
-    } catch (const support::nrbf::NrbfError& error) {
-      failure = error.what();
-    }
-    request.Dispose();
-    if (read) {
+    NetworkFetch::ReplyReader read = [this](const WebRequest& reply) {
+      _assetBundleConfig = assets::tables::ReadAssetBundleConfig(reply.data());
+      return true;
+    };
+    const FetchOutcome outcome = co_await NetworkFetch::Once(url, replyLimits.table, read);
+    if (outcome.Taken()) {
       MyDebuger::LogTime(timerKey);
       co_return _assetBundleConfig;
     }
-    MyDebuger::LogError(" LoadCDNConfigInfo Error " + failure);
-    co_await engine::tasks::Delay(kRetrySeconds);
+    co_await NetworkFetch::RetryLater(" LoadCDNConfigInfo Error " + outcome.failure);
     if (!engine::Application::IsPlaying()) co_return std::nullopt;
   }
 }
@@ -196,9 +196,21 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByLocal
   co_return config;
 }
 
+bool BaseABHelper::IsStorableName(const std::string& name) const {
+  namespace fs = std::filesystem;
+  if (!BundleName::IsSafe(name) || MLocalAssetBundlePath.size() + name.size() >= PATH_MAX) return false;
+  std::error_code ignored;
+  for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+    const fs::file_status folder = fs::status(MLocalAssetBundlePath + name.substr(0, slash), ignored);
+    if (fs::exists(folder) && !fs::is_directory(folder)) return false;
+  }
+  const fs::file_status file = fs::status(MLocalAssetBundlePath + name, ignored);
+  return !fs::exists(file) || fs::is_regular_file(file);
+}
+
 std::optional<std::string> BaseABHelper::LocalPath(const std::string& name) const {
-  if (!BundleName::IsSafe(name)) {
-    MyDebuger::LogError("bundle name rejected " + name);
+  if (!IsStorableName(name)) {
+    MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
     return std::nullopt;
   }
   return MLocalAssetBundlePath + name;
@@ -206,7 +218,7 @@ std::optional<std::string> BaseABHelper::LocalPath(const std::string& name) cons
 
 std::optional<std::string> BaseABHelper::CdnBundleUrl(const std::string& name) const {
   if (!BundleName::IsSafe(name)) {
-    MyDebuger::LogError("bundle name rejected " + name);
+    MyDebuger::LogError("bundle name rejected " + engine::EscapedText(name));
     return std::nullopt;
   }
   return MCdnSteamingPath_ + BundleName::UrlEncoded(name);
@@ -235,7 +247,7 @@ engine::Ref<engine::AssetBundle> BaseABHelper::SaveBundleToLocal(const engine::W
   if (!path) return {};
   const std::vector<uint8_t>& downloaded = req.data();
   auto listed = MABMd5DicInfo.find(name);
-  if (listed != MABMd5DicInfo.end() && MD5Manager::Md5(AsText(downloaded)) != listed->second) {
+  if (listed != MABMd5DicInfo.end() && !SameDigest(MD5Manager::Md5(AsText(downloaded)), listed->second)) {
     // A cut or damaged transfer never reaches the final name.
     throw WebRequestError("downloaded bundle " + name + " does not match its MD5",
                           engine::WebRequestResult::DataProcessingError, req.responseCode());

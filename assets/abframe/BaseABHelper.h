@@ -3,7 +3,7 @@
 // the readers of the update information, the MD5 table and the catalogue, the MD5-checked local
 // bundle read, the saving of downloads and the start-up progress.
 //
-// Network reads retry every second for as long as they fail (a table that cannot be parsed counts
+// Network reads (NetworkFetch) retry every second for as long as they fail (a table that cannot be parsed counts
 // as a failure); they loop rather than nest. The update information, the catalogue and the MD5 table
 // carry "?" and the local minute so that edge caches are bypassed; bundles carry nothing.
 // Main thread only. The coroutines use the object after each wait: it must outlive them.
@@ -34,7 +34,6 @@ class BaseABHelper {
  public:
   using ConfigCallback = std::function<void(std::optional<AssetBundleConfig>)>;
 
-  static constexpr float kRetrySeconds = 1.0f;
   static constexpr float kProgressSeconds = 2.1f;
   static constexpr std::string_view kCdnStreamingFolder = "StreamingAssets/";
 
@@ -61,12 +60,19 @@ class BaseABHelper {
   // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
   engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);
   // Writes a finished download atomically and loads it. A download that differs from the MD5 table
-  // raises WebRequestError and writes nothing, so callers retry it as a failed request.
+  // (compared without regard to case, unlike the local check) raises WebRequestError and writes nothing, so callers retry it as a failed request. A name that
+  // is not storable gives none (logged); a write that fails all the same (a full disk) raises.
   engine::Ref<engine::AssetBundle> SaveBundleToLocal(const engine::WebRequest& req, const std::string& name);
   float GetLoadABConfigProgress();
 
   // The bundle's address on the content network (no query), or none for a rejected name (logged).
   std::optional<std::string> CdnBundleUrl(const std::string& name) const;
+  // A safe name (BundleName) that the file system can also hold in the bundle folder: the whole path
+  // within PATH_MAX, no file where a folder of the name would go, no folder where the bundle would.
+  bool IsStorableName(const std::string& name) const;
+  // The most a download of the bundle may bring: its size in the MD5 table (with room for the
+  // table's rounding) when listed, else replyLimits.bundle, never more.
+  uint64_t BundleReplyLimit(const std::string& name) const;
 
   // "?" and the local minute, 0 to 59 without a leading zero.
   static std::string MinuteQuery();
@@ -84,6 +90,14 @@ class BaseABHelper {
   engine::Ref<VersionInfo> MversionInfo;
   std::optional<CDNABUpdateInfo> MUpdateInfo;
 
+  // The most each network read may keep in memory; a reply past it fails and is fetched again.
+  struct ReplyLimits {
+    uint64_t updateInfo = uint64_t{64} << 10;
+    uint64_t table = uint64_t{64} << 20;    // the catalogue and the MD5 table
+    uint64_t bundle = uint64_t{256} << 20;  // a bundle the MD5 table gives no size for
+  };
+  ReplyLimits replyLimits;
+
  protected:
   void SetMMyCdnUrl(std::string url) { MMyCdnUrl_ = std::move(url); }
   const VersionPlatformInfo& PlatformInfo() const;
@@ -92,12 +106,13 @@ class BaseABHelper {
   std::optional<CDNABUpdateInfo> DefaultUpdateInfo();
 
  private:
-  // The local path of a bundle, or none for a rejected name (logged).
+  // The local path of a bundle, or none for a name that is not storable (logged).
   std::optional<std::string> LocalPath(const std::string& name) const;
   std::optional<std::vector<uint8_t>> ReadBundleBytes(const std::string& path) const;
   void FillMd5Map(std::span<const uint8_t> stream);
 
   std::string ABMD5Version_;
+  std::map<std::string, float> _bundleSizes;  // the MD5 table's sizes, which bound the downloads
   std::string MMyCdnUrl_;
   std::string MAbMd5CdnUrl_;
   std::string MABConfigCdnUrl_;

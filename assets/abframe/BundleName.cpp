@@ -1,15 +1,17 @@
 #include "assets/abframe/BundleName.h"
 
+#include "engine/core/ControlCharacters.h"
+
 namespace BrimelFrame::ABFrame {
 
 bool BundleName::IsSafe(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
+  if (name.empty() || name.front() == '/' || engine::HasControlCharacter(name)) return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find('/', start);
     if (end == std::string_view::npos) end = name.size();
     std::string_view segment = name.substr(start, end - start);
-    if (segment.empty() || segment == "." || segment == "..") return false;
+    if (segment.empty() || segment == "." || segment == ".." || segment.size() > kMaxSegmentBytes) return false;
     for (char c : segment) {
       if (c == '\\' || c == ':' || c == '\0') return false;
     }

@@ -1,10 +1,12 @@
 #include "engine/assets/EntryNames.h"
 
+#include "engine/core/ControlCharacters.h"
+
 namespace engine {
 
 bool IsSafeEntryName(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
-  if (name.find('\0') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
+  if (HasControlCharacter(name) || name.find('\\') != std::string_view::npos) return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find('/', start);

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// False for the empty name, a NUL byte, a backslash, a leading '/', and any ".." component.
+// False for the empty name, a NUL byte or other control character, a backslash, a leading '/', and
+// any ".." component.
 bool IsSafeEntryName(std::string_view name);
 
 }  // namespace engine

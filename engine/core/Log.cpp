@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/ControlCharacters.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -43,7 +44,8 @@ std::shared_ptr<LogSink> Log::SetSink(std::shared_ptr<LogSink> sink) {
 void StderrLogSink::Write(const LogEntry& entry) {
   static constexpr const char* kTags[] = {"I ", "W ", "E "};
   std::lock_guard lock(mutex_);
-  std::fprintf(stderr, "%s%s\n", kTags[static_cast<int>(entry.channel)], entry.text.c_str());
+  // One entry, one line: whatever a text holds, it cannot forge another line or drive the terminal.
+  std::fprintf(stderr, "%s%s\n", kTags[static_cast<int>(entry.channel)], EscapedText(entry.text).c_str());
 }
 
 void CapturingLogSink::Write(const LogEntry& entry) {

@@ -40,7 +40,8 @@ class Log {
   static std::shared_ptr<LogSink> SetSink(std::shared_ptr<LogSink> sink);
 };
 
-// Writes "I ", "W " or "E " and the text to standard error.
+// Writes "I ", "W " or "E " and the text to standard error, one line an entry (control characters
+// escaped as EscapedText does).
 class StderrLogSink final : public LogSink {
  public:
   void Write(const LogEntry& entry) override;

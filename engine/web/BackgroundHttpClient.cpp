@@ -66,7 +66,8 @@ BackgroundHttpResponse Run(const std::string& address, int32_t timeoutSeconds,
     response.error = "Unknown Error (" + url.location() + ")";
     return response;
   }
-  detail::ApplyCommonOptions(easy, address);
+  detail::SpeedFloor floor;
+  detail::ApplyCommonOptions(easy, address, floor);
   detail::TlsVerification tls(url.host(), handler);
   tls.Apply(easy);
   // An error status ends the transfer before any of its body reaches the callback.
@@ -100,6 +101,8 @@ BackgroundHttpResponse Run(const std::string& address, int32_t timeoutSeconds,
     response.ok = true;
   } else if (code == CURLE_HTTP_RETURNED_ERROR) {
     response.error = detail::StatusText(receiver.statusLine, response.status, url);
+  } else if (floor.Tripped()) {
+    response.error = floor.FailureText(url);
   } else if (receiver.callbackRefused) {
     response.error = "Failed to write data (" + url.location() + ")";
   } else {

@@ -1,6 +1,8 @@
 #include "engine/web/CurlSetup.h"
 
 #include <cstring>
+
+#include "engine/core/ControlCharacters.h"
 #include <mutex>
 
 namespace engine::detail {
@@ -49,7 +51,7 @@ void EnsureCurl() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-void ApplyCommonOptions(CURL* easy, const std::string& url) {
+void ApplyCommonOptions(CURL* easy, const std::string& url, SpeedFloor& floor) {
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -58,8 +60,7 @@ void ApplyCommonOptions(CURL* easy, const std::string& url) {
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+  floor.Apply(easy);
 }
 
 std::string FailureText(CURLcode code, const char* detail, const WebUrl& url) {
@@ -68,13 +69,14 @@ std::string FailureText(CURLcode code, const char* detail, const WebUrl& url) {
     std::string extra(detail);
     while (!extra.empty() && (extra.back() == '\n' || extra.back() == '\r')) extra.pop_back();
     // libcurl's texts name hosts and files, not queries; anything quoting an address is left out.
-    if (extra.find('?') == std::string::npos && extra.find("://") == std::string::npos) text += ": " + extra;
+    if (extra.find('?') == std::string::npos && extra.find("://") == std::string::npos) text += ": " + EscapedText(extra);
   }
   return text + " (" + url.location() + ")";
 }
 
 std::string StatusText(const std::string& statusLine, long code, const WebUrl& url) {
-  std::string line = statusLine;
+  // The reason phrase is the server's own text.
+  std::string line = EscapedText(statusLine);
   if (line.empty()) line = "HTTP " + std::to_string(code);
   return line + " (" + url.location() + ")";
 }

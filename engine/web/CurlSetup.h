@@ -1,24 +1,24 @@
 #pragma once
 // What every libcurl handle of the engine shares: one global initialisation, the options that
-// always apply (protocols, redirects, no proxy for loopback, a connect time-out and a low-speed
-// abort so that a stalled server ends in a failure the caller can retry), and the error texts.
+// always apply (protocols, redirects, no proxy for loopback, a connect time-out and the speed floor,
+// so that a stalled or trickling server ends in a failure the caller can retry), and the error texts.
 
 #include <curl/curl.h>
 
 #include <string>
 
+#include "engine/web/SpeedFloor.h"
 #include "engine/web/WebUrl.h"
 
 namespace engine::detail {
 
 inline constexpr long kConnectTimeoutSeconds = 15;
-inline constexpr long kLowSpeedBytesPerSecond = 1;
-inline constexpr long kLowSpeedSeconds = 30;
 
 // Thread-safe; the first call initialises libcurl for the process.
 void EnsureCurl();
 
-void ApplyCommonOptions(CURL* easy, const std::string& url);
+// The floor belongs to the transfer and must outlive it.
+void ApplyCommonOptions(CURL* easy, const std::string& url, SpeedFloor& floor);
 
 // "<reason>: <libcurl's detail> (<location>)"; the detail never repeats the address.
 std::string FailureText(CURLcode code, const char* detail, const WebUrl& url);

@@ -72,6 +72,8 @@ void WebRequest::SetTimeout(int32_t seconds) {
 
 void WebRequest::SetDownloadFile(const std::string& path) { Unsent().settings.downloadPath = path; }
 
+void WebRequest::SetReplyLimit(uint64_t bytes) { Unsent().settings.replyLimit = bytes; }
+
 void WebRequest::SetCertificateHandler(std::shared_ptr<CertificateHandler> handler) {
   Unsent().settings.certificateHandler = std::move(handler);
 }

@@ -52,6 +52,10 @@ class WebRequest {
   void SetTimeout(int32_t seconds);
   // Writes the reply to this file (through a temporary name, renamed when complete) instead of memory.
   void SetDownloadFile(const std::string& path);
+  // The most of the reply kept in memory (when not set: WebLimits::replyBytes for http and https, none
+  // for a file address): past it, or when memory runs out first, the request fails as a data
+  // processing error ("Reply too large: ...").
+  void SetReplyLimit(uint64_t bytes);
   void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
 
   // Sends; the task fails with WebRequestError on a connection error, an HTTP error status or a

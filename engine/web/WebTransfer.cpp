@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 
 #include "engine/web/CurlSetup.h"
+#include "engine/web/WebLimits.h"
 #include "engine/web/WebRequestError.h"
 
 namespace engine::detail {
@@ -42,7 +44,13 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
     Fail(WebRequestResult::ConnectionError, "Unknown Error (" + url.location() + ")");
     return nullptr;
   }
-  ApplyCommonOptions(easy, settings.url);
+  const WebLimits limits = WebLimits::Current();
+  floor_ = SpeedFloor(limits);
+  ApplyCommonOptions(easy, settings.url, floor_);
+  // A file address reads a file of the app's own, bounded by its size (the built-in archive may well
+  // be larger than any network reply should be); only a limit of the request's own applies.
+  replyLimit_ = settings.replyLimit.value_or(url.isFile() ? std::numeric_limits<uint64_t>::max() : limits.replyBytes);
+  headerLimit_ = limits.headerBytes;
   tls_ = std::make_unique<TlsVerification>(url.host(), settings.certificateHandler);
   tls_->Apply(easy);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
@@ -89,23 +97,66 @@ size_t WebTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
   }
   if (transfer.file_) {
     if (!transfer.file_->Write(data, length)) return CURL_WRITEFUNC_ERROR;
-  } else {
-    transfer.bytes.insert(transfer.bytes.end(), data, data + length);
+  } else if (!transfer.Keep(data, length)) {
+    return CURL_WRITEFUNC_ERROR;
   }
   transfer.downloadedBytes += length;
   return length;
 }
 
+bool WebTransfer::Keep(const char* data, size_t length) {
+  // An announced length past the limit fails at the first piece instead of after the limit's worth.
+  const uint64_t announced = expectedBytes > 0 ? static_cast<uint64_t>(expectedBytes) : 0;
+  if (announced > replyLimit_ || length > replyLimit_ - std::min<uint64_t>(bytes.size(), replyLimit_)) {
+    overflow_ = Overflow::Body;
+    return false;
+  }
+  try {
+    if (bytes.empty() && announced > 0) bytes.reserve(announced);
+    bytes.insert(bytes.end(), data, data + length);
+  } catch (const std::exception&) {
+    // Out of memory below the limit: a failed request like any other, retried by its caller.
+    overflow_ = Overflow::Memory;
+    return false;
+  }
+  return true;
+}
+
+std::string WebTransfer::OverflowText() const {
+  const std::string where = " (" + url.location() + ")";
+  switch (overflow_) {
+    case Overflow::Body:
+      return "Reply too large: over " + std::to_string(replyLimit_) + " bytes" + where;
+    case Overflow::Headers:
+      return "Reply too large: headers over " + std::to_string(headerLimit_) + " bytes" + where;
+    case Overflow::Memory:
+      return "Out of memory after " + std::to_string(bytes.size()) + " bytes of the reply" + where;
+    case Overflow::None:
+      break;
+  }
+  return "Failed to write data" + where;
+}
+
 size_t WebTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
   auto& transfer = *static_cast<WebTransfer*>(self);
   const size_t length = size * count;
-  const std::string line = Trim(std::string(data, length));
-  if (line.rfind("HTTP/", 0) == 0) {
-    // A new reply (after a redirect or an interim answer) replaces what came before.
-    transfer.statusLine = line;
-    transfer.responseHeaders.clear();
-  } else if (const auto colon = line.find(':'); colon != std::string::npos) {
-    transfer.responseHeaders.emplace(Lower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+  transfer.headerBytes_ += length;
+  if (transfer.headerBytes_ > transfer.headerLimit_) {
+    transfer.overflow_ = Overflow::Headers;
+    return 0;
+  }
+  try {
+    const std::string line = Trim(std::string(data, length));
+    if (line.rfind("HTTP/", 0) == 0) {
+      // A new reply (after a redirect or an interim answer) replaces what came before.
+      transfer.statusLine = line;
+      transfer.responseHeaders.clear();
+    } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+      transfer.responseHeaders.emplace(Lower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+  } catch (const std::exception&) {
+    transfer.overflow_ = Overflow::Memory;
+    return 0;
   }
   return length;
 }
@@ -116,6 +167,16 @@ void WebTransfer::Complete(CURLcode code) {
   responseCode = status;
   if (code != CURLE_OK) {
     const char* detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+    if (code == CURLE_ABORTED_BY_CALLBACK && floor_.Tripped()) {
+      Fail(WebRequestResult::ConnectionError, floor_.FailureText(url));
+      return;
+    }
+    if (code == CURLE_WRITE_ERROR && overflow_ != Overflow::None) {
+      bytes.clear();
+      bytes.shrink_to_fit();
+      Fail(WebRequestResult::DataProcessingError, OverflowText());
+      return;
+    }
     if (code == CURLE_WRITE_ERROR && file_) {
       Fail(WebRequestResult::DataProcessingError, "Failed to write data: " + file_->error() + " (" + url.location() + ")");
       return;

@@ -15,6 +15,7 @@
 
 #include "engine/web/CertificateHandler.h"
 #include "engine/web/DownloadFile.h"
+#include "engine/web/SpeedFloor.h"
 #include "engine/web/TlsVerification.h"
 #include "engine/web/WebRequestResult.h"
 #include "engine/web/WebUrl.h"
@@ -30,6 +31,7 @@ struct WebRequestSettings {
   std::vector<std::pair<std::string, std::string>> headers;
   int32_t timeoutSeconds = 0;  // 0: none
   std::string downloadPath;    // empty: keep the reply in memory
+  std::optional<uint64_t> replyLimit;  // bytes kept in memory at most; none: WebLimits::replyBytes
   std::shared_ptr<CertificateHandler> certificateHandler;
 };
 
@@ -71,9 +73,20 @@ class WebTransfer {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
   static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+  // Appends a piece of the reply within the limit; false (with the reason kept) past it.
+  bool Keep(const char* data, size_t length);
+  std::string OverflowText() const;
+
+  // Why the transfer was ended from inside a callback.
+  enum class Overflow { None, Body, Headers, Memory };
+  Overflow overflow_ = Overflow::None;
+  uint64_t replyLimit_ = 0;
+  uint64_t headerLimit_ = 0;
+  uint64_t headerBytes_ = 0;
 
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   std::unique_ptr<TlsVerification> tls_;
+  SpeedFloor floor_;
   std::unique_ptr<DownloadFile> file_;
   curl_slist* headerList_ = nullptr;
   std::optional<engine::tasks::TaskCompletionSource<void>> completion_;

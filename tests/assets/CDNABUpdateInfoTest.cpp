@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "assets/CDNABUpdateInfo.h"
 #include "framework/MyDebuger.h"
 #include "tests/fixtures/CapturedLog.h"
@@ -59,6 +62,38 @@ TEST(CDNABUpdateInfo, WrongTypedMembersKeepTheirDefaultsWithAWarning) {
   }
   // A whole number written with a zero fraction is still that number.
   EXPECT_EQ(CDNABUpdateInfo::FromJson(R"({"UpdateBundleCode":101.0})")->UpdateBundleCode, 101);
+}
+
+// A number beyond any double is no reason to lose the whole record: its member keeps the default
+// with a warning, like an integer beyond 32 bits; the other members are read.
+TEST(CDNABUpdateInfo, OutOfRangeNumbersKeepTheirDefaultsWithAWarning) {
+  MyDebuger::InitLogger(LogLevel::All);
+  struct Case {
+    std::string json;
+    CDNABUpdateInfo expected;
+    std::vector<std::string> warnings;
+  };
+  const std::string outOfRange = " is out of range; keeping its default";
+  const std::vector<Case> cases = {
+      {R"({"VersionCode":1e400,"UseCDN":true})", {true, false, true, 1, false, false, 0}, {"VersionCode" + outOfRange}},
+      {R"({"UpdateBundleCode":-1E+400,"VersionCode":3000000000})", {}, {"VersionCode" + outOfRange, "UpdateBundleCode" + outOfRange}},
+      {R"({"Unknown":[1e999,{"x":-2e400}],"OpenLog":false})", {false, false, false, 1, false, false, 0}, {}},
+      {R"({"UseCDN":1e400})", {}, {"UseCDN is number, not the expected type; keeping its default"}},
+      {R"({"Note":"1e400 \" 1e400","UpdateBundleCode":7})", {false, false, true, 1, false, false, 7}, {}},
+      {R"({"VersionCode":1e-400})", {false, false, true, 0, false, false, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    CapturedLog log;
+    const auto info = CDNABUpdateInfo::FromJson(c.json);
+    ASSERT_TRUE(info) << c.json;
+    EXPECT_EQ(*info, c.expected) << c.json;
+    std::vector<std::string> expected;
+    for (const std::string& warning : c.warnings) expected.push_back("[MyLog]CDNABUpdateInfo member " + warning);
+    EXPECT_EQ(log->Texts(LogChannel::Warning), expected) << c.json;
+  }
+  // A number that breaks the grammar is still no JSON.
+  for (const char* text : {R"({"VersionCode":01e400})", R"({"VersionCode":1e400e1})", R"({"VersionCode":-})"})
+    EXPECT_FALSE(CDNABUpdateInfo::FromJson(text)) << text;
 }
 
 TEST(CDNABUpdateInfo, WritesEveryMemberInOrderAndReadsItBack) {

@@ -17,6 +17,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "tools/content/writers/BundleWriter.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ControlCharacters.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
@@ -182,6 +183,30 @@ TEST_F(BaseABHelperTest, AnUpdateInformationThatIsNoObjectIsFetchedAgain) {
   EXPECT_EQ(server.LogFor("/com.a/CDNABUpdateInfo.json").size(), 2u);
 }
 
+// The reply's text is the server's: a newline in it cannot start a log line of its own, nor does a
+// terminal escape reach the log unescaped.
+TEST_F(BaseABHelperTest, AnUpdateInformationThatIsNoObjectIsLoggedEscaped) {
+  server.Answer("/com.a/CDNABUpdateInfo.json", "[\"\n\"]\nE [MyLog]forged\x1b[2J");
+  Start();
+  Task<std::optional<CDNABUpdateInfo>> task = helper.GetUseCDNConfig();
+  ASSERT_TRUE(StepUntil(world, [&] { return !world.log->Texts(LogChannel::Error).empty(); }));
+  EXPECT_EQ(world.log->Texts(LogChannel::Error)[0], "[MyLog]" + server.Url("/com.a/CDNABUpdateInfo.json?7") +
+                                                        " error json str [\"\\x0A\"]\\x0AE [MyLog]forged\\x1B[2J");
+  for (const std::string& text : world.log->Texts()) EXPECT_FALSE(engine::HasControlCharacter(text)) << text;
+}
+
+TEST_F(BaseABHelperTest, AnOutOfRangeMemberIsReadOnceWithAWarning) {
+  cdn.Write("com.a/CDNABUpdateInfo.json", R"({"VersionCode": 1e400, "UseCDN": true})");
+  Start();
+  std::optional<CDNABUpdateInfo> info = Run(helper.GetUseCDNConfig());
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->UseCDN);
+  EXPECT_EQ(info->VersionCode, 1);
+  EXPECT_EQ(server.LogFor("/com.a/CDNABUpdateInfo.json").size(), 1u);
+  EXPECT_TRUE(world.log->Contains(LogChannel::Warning, "[MyLog]CDNABUpdateInfo member VersionCode is out of range; keeping its default"));
+  EXPECT_TRUE(world.log->Texts(LogChannel::Error).empty());
+}
+
 TEST_F(BaseABHelperTest, TheMd5TableFillsTheMapWithLaterEntriesWinning) {
   cdn.Write("com.a/ABMD5.bytes", TableBytes(ABMD5{"v9", std::vector<ABMD5Base>{{"a", "1", 1}, {"b", "2", 1}, {"a", "3", 1}}}));
   Start();
@@ -234,6 +259,39 @@ TEST_F(BaseABHelperTest, AFailedCatalogueGivesNoneOnceTheAppStopped) {
   engine::Application::SetIsPlaying(false);
   EXPECT_FALSE(Run(std::move(task)));
   EXPECT_EQ(server.LogFor("/com.a/AssetbundleConfig.bytes").size(), 1u);
+}
+
+// A reply without end, past what each read may keep, fails like any failed request and is fetched
+// again a second later; once the server behaves, every read completes.
+TEST_F(BaseABHelperTest, EndlessRepliesFailAndAreFetchedAgain) {
+  cdn.Write("com.a/CDNABUpdateInfo.json", R"({"UseCDN": true})");
+  AssetBundleConfig config{std::vector<assets::tables::ABBase>{{"Assets/a.prefab", 7, "ui", "a.prefab", std::nullopt}}};
+  cdn.Write("com.a/AssetbundleConfig.bytes", CatalogueBytes(config));
+  cdn.Write("com.a/ABMD5.bytes", TableBytes(ABMD5{"v1", std::vector<ABMD5Base>{{"ui", "1", 1}}}));
+  for (const char* file : {"CDNABUpdateInfo.json", "AssetbundleConfig.bytes", "ABMD5.bytes"}) server.Endless(std::string("/com.a/") + file);
+  Start();
+  helper.replyLimits.table = 256 * 1024;
+  Task<std::optional<CDNABUpdateInfo>> info = helper.GetUseCDNConfig();
+  Task<std::optional<AssetBundleConfig>> catalogue = helper.GetAssetBundleConfigByCDN();
+  Task<void> md5 = helper.GetABMD5Info();
+
+  const auto where = [&](const std::string& file) { return " (127.0.0.1:" + std::to_string(server.port()) + "/com.a/" + file + ")"; };
+  const std::vector<std::string> expected = {
+      "[MyLog]" + server.Url("/com.a/CDNABUpdateInfo.json?7") + " error Reply too large: over 65536 bytes" + where("CDNABUpdateInfo.json"),
+      "[MyLog] LoadCDNConfigInfo Error Reply too large: over 262144 bytes" + where("AssetbundleConfig.bytes"),
+      "[MyLog] GetABMDInfo Error Reply too large: over 262144 bytes" + where("ABMD5.bytes") + " url " + server.Url("/com.a/ABMD5.bytes?7"),
+  };
+  ASSERT_TRUE(StepUntil(world, [&] {
+    return std::all_of(expected.begin(), expected.end(), [&](const std::string& line) { return world.log->Contains(LogChannel::Error, line); });
+  })) << ErrorsJoined();
+  EXPECT_FALSE(info.IsCompleted() || catalogue.IsCompleted() || md5.IsCompleted());
+
+  server.ClearFaults();
+  ASSERT_TRUE(StepUntil(world, [&] { return info.IsCompleted() && catalogue.IsCompleted() && md5.IsCompleted(); }));
+  ASSERT_TRUE(info.Result());
+  EXPECT_TRUE(info.Result()->UseCDN);
+  EXPECT_EQ(catalogue.Result(), config);
+  EXPECT_EQ(helper.MABMd5DicInfo.at("ui"), "1");
 }
 
 TEST_F(BaseABHelperTest, BuiltInTablesAreRead) {
@@ -347,6 +405,21 @@ TEST_F(SavedDownloads, ADownloadThatDiffersFromTheTableIsAFailedRequestAndWrites
   EXPECT_FALSE(std::filesystem::exists(helper.MLocalAssetBundlePath + "ui"));
 }
 
+// The local check compares digests exactly; the download check does not, so a table written with
+// upper-case digests still has its bundles downloaded and used.
+TEST_F(SavedDownloads, AnUpperCaseTableDigestAcceptsTheDownload) {
+  cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
+  AES::AESFileEncrypt(cdn.File("com.a/StreamingAssets/ui"), AES::Settings().CommonKey);
+  Start();
+  std::string md5 = BrimelFrame::ABFrame::MD5Manager::Instance()->BuildFileMd5(cdn.File("com.a/StreamingAssets/ui"));
+  std::transform(md5.begin(), md5.end(), md5.begin(), ::toupper);
+  helper.MABMd5DicInfo["ui"] = md5;
+  engine::WebRequest request = Fetch("ui");
+  EXPECT_TRUE(helper.SaveBundleToLocal(request, "ui"));
+  EXPECT_TRUE(std::filesystem::exists(helper.MLocalAssetBundlePath + "ui"));
+  EXPECT_FALSE(helper.GetLocalAssetBundle("ui"));
+}
+
 TEST_F(SavedDownloads, AnUnsafeNameWritesNothingOutsideTheFolder) {
   cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
   Start();
@@ -359,11 +432,51 @@ TEST_F(SavedDownloads, AnUnsafeNameWritesNothingOutsideTheFolder) {
   EXPECT_EQ(helper.CdnBundleUrl("ui/a b"), server.Url("/com.a/StreamingAssets/ui/a%20b"));
 }
 
+// Names that pass the safety rules but that the file system cannot hold in the bundle folder are
+// rejected like unsafe ones, and a save under one writes nothing and raises nothing.
+TEST_F(SavedDownloads, NamesTheFileSystemCannotHoldAreNotStorable) {
+  cdn.Write("com.a/StreamingAssets/ui", BundleBytes());
+  Start();
+  std::filesystem::create_directories(helper.MLocalAssetBundlePath + "folder");
+  persistent.Write("StreamingAssets/file", "x");
+  struct Case {
+    std::string name;
+    bool storable;
+  };
+  std::string longPath;
+  while (longPath.size() < 5000) longPath += "segment/";
+  longPath += "ui";
+  const std::vector<Case> cases = {
+      {"ui", true},
+      {"folder/ui", true},
+      {"file", true},
+      {std::string(255, 'a'), true},
+      {std::string(300, 'a'), false},
+      {longPath, false},
+      {"file/ui", false},
+      {"folder", false},
+  };
+  engine::WebRequest request = Fetch("ui");
+  for (const Case& c : cases) {
+    EXPECT_EQ(helper.IsStorableName(c.name), c.storable) << c.name.size() << " " << c.name.substr(0, 20);
+    if (c.storable) continue;
+    world.log->Clear();
+    EXPECT_FALSE(helper.SaveBundleToLocal(request, c.name));
+    EXPECT_FALSE(helper.GetLocalAssetBundle(c.name));
+    EXPECT_EQ(world.log->Texts(LogChannel::Error), std::vector<std::string>(2, "[MyLog]bundle name rejected " + c.name));
+  }
+  EXPECT_EQ(persistent.Read("StreamingAssets/file"), "x");
+}
+
 TEST(BundleNameTest, OnlyPlainRelativeNamesAreSafe) {
   for (const char* name : {"ui", "ui/panel.ab", "a-b_c.d~e"}) EXPECT_TRUE(BundleName::IsSafe(name)) << name;
   for (const char* name : {"", "/abs", "../evil", "a/../b", "a//b", "./a", "a/", "a\\b", "c:x"})
     EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_FALSE(BundleName::IsSafe(std::string("a\0b", 3)));
+  EXPECT_TRUE(BundleName::IsSafe("ui/" + std::string(255, 'a')));
+  EXPECT_FALSE(BundleName::IsSafe("ui/" + std::string(256, 'a') + "/x"));
+  for (const char* name : {"a\nE [MyLog]forged", "ui/\x1b[2J", "tab\t", "del\x7f", "csi\xc2\x9b"})
+    EXPECT_FALSE(BundleName::IsSafe(name)) << name;
   EXPECT_EQ(BundleName::UrlEncoded("ui/panel.ab"), "ui/panel.ab");
   EXPECT_EQ(BundleName::UrlEncoded("a b?#%"), "a%20b%3F%23%25");
 }

@@ -6,14 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "assets/abframe/ABCDNHelper.h"
 #include "engine/core/Time.h"
 #include "tests/assets/abframe/LoadModeFixture.h"
+#include "tests/fixtures/ScopedWebLimits.h"
 
 namespace {
 
@@ -230,6 +233,69 @@ TEST_F(CdnModeTest, ADownloadThatDiffersFromTheTableIsFetchedAgain) {
   EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
 }
 
+// A bundle reply longer than the MD5 table's size for it, or without end, fails at that size and is
+// fetched again.
+TEST_F(CdnModeTest, ABundleReplyPastItsListedSizeFailsAndIsFetchedAgain) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  const std::string url = server.Url(BundlePath("b0"));
+  for (const auto& fault : std::vector<std::function<void()>>{
+           [&] { server.Answer(BundlePath("b0"), Stored("b0") + std::string(4096, 'x')); },
+           [&] { server.Endless(BundlePath("b0")); }}) {
+    std::filesystem::remove(LocalFile("b0"));
+    world.log->Clear();
+    fault();
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return !Errors().empty(); }));
+    const uint64_t limit = helper.BundleReplyLimit("b0");
+    EXPECT_GE(limit, Stored("b0").size());
+    EXPECT_LE(limit, Stored("b0").size() + 2);
+    EXPECT_EQ(Errors()[0], "[MyLog]Reply too large: over " + std::to_string(limit) + " bytes (127.0.0.1:" +
+                               std::to_string(server.port()) + BundlePath("b0") + ") abName " + url);
+    EXPECT_FALSE(load.IsCompleted());
+    server.ClearFaults();
+    EXPECT_TRUE(Run(std::move(load)));
+    EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+  }
+}
+
+// A server trickling a bundle two bytes at a time: the download fails as too slow and is fetched
+// again, and the next attempt at a sound speed completes it.
+TEST_F(CdnModeTest, ADownloadBelowTheSpeedFloorFailsAndIsFetchedAgain) {
+  vostre::test::ScopedWebLimits floor(vostre::test::ScopedWebLimits::QuickFloor());
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  server.Trickle(BundlePath("b0"), 2, std::chrono::milliseconds(50));
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !Errors().empty(); }));
+  EXPECT_EQ(Errors()[0], "[MyLog]Transfer too slow: under 1024 bytes/s for 500 ms (127.0.0.1:" + std::to_string(server.port()) +
+                             BundlePath("b0") + ") abName " + server.Url(BundlePath("b0")));
+  server.ClearFaults();
+  EXPECT_TRUE(Run(std::move(load)));
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+// A table with upper-case digests: every bundle is downloaded and used (the local check, exact,
+// refuses the file again in the next run, which downloads it again).
+TEST_F(CdnModeTest, UpperCaseTableDigestsStillGiveEveryBundle) {
+  AddBundles(2);
+  Build(AssetLoadModel::AllCDN);
+  for (int run = 1; run <= 2; ++run) {
+    ABCDNHelper helper;
+    ASSERT_TRUE(LoadConfig(helper));
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+    for (auto& [name, md5] : helper.MABMd5DicInfo) std::transform(md5.begin(), md5.end(), md5.begin(), ::toupper);
+    EXPECT_TRUE(AllLoaded(LoadAll(helper, {"b0", "b1"}))) << run;
+    EXPECT_EQ(BundleRequests(), 2u * run);
+    EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(CdnModeTest, AnEmptyNameIsReportedWithoutARequest) {
   AddBundles(1);
   Build(AssetLoadModel::AllCDN);
@@ -252,6 +318,56 @@ TEST_F(CdnModeTest, AnUnsafeNameIsRejectedOnceAndNothingIsFetched) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected ../evil"});
   EXPECT_EQ(BundleRequests(), 0u);
   EXPECT_FALSE(std::filesystem::exists(persistent.File("evil")));
+
+  // A control character could forge a log line; the name is refused and shown escaped.
+  world.log->Clear();
+  const std::string forging = "b0\nE [MyLog]forged";
+  helper.MABMd5DicInfo[forging] = helper.MABMd5DicInfo.at("b0");
+  EXPECT_FALSE(Run(helper.LoadAssetBundle(forging)));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected b0\\x0AE [MyLog]forged"});
+  EXPECT_EQ(BundleRequests(), 0u);
+}
+
+// Names the tables may hold but the file system cannot: rejected at the top of the rule like unsafe
+// ones, before anything is fetched; the load ends with none instead of raising from the save.
+TEST_F(CdnModeTest, NamesTheFileSystemCannotHoldAreRejectedAndNothingIsFetched) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(Run(helper.LoadAssetBundle("b0")));  // b0 is now a file in the bundle folder
+  std::string longPath;
+  while (longPath.size() < 5000) longPath += "segment/";
+  for (const std::string& name : {std::string(300, 'a'), longPath + "b0", std::string("b0/x")}) {
+    world.log->Clear();
+    server.ClearLog();
+    helper.MABMd5DicInfo[name] = helper.MABMd5DicInfo.at("b0");
+    server.Answer(BundlePath(name), Stored("b0"));
+    Task<Ref<AssetBundle>> load = helper.LoadAssetBundle(name);
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return load.IsCompleted(); })) << name.size();
+    EXPECT_FALSE(load.IsFaulted());
+    EXPECT_FALSE(load.Result());
+    EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]bundle name rejected " + name});
+    EXPECT_EQ(BundleRequests(), 0u);
+  }
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+}
+
+// A save that fails for another reason (here the bundle folder is a file) is logged where it
+// happens and raised to the loader, never lost.
+TEST_F(CdnModeTest, ASaveThatFailsIsLoggedAndRaised) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  std::filesystem::remove_all(persistent.File("StreamingAssets"));
+  persistent.Write("StreamingAssets", "not a folder");
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return load.IsCompleted(); }));
+  EXPECT_TRUE(load.IsFaulted());
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(Errors()[0].starts_with("[MyLog]bundle b0 could not be saved: ")) << Errors()[0];
+  EXPECT_EQ(helper.CurLoadingCount(), 0);
 }
 
 TEST_F(CdnModeTest, TheKeptUpdateInformationIsNotFetchedAgain) {

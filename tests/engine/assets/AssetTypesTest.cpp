@@ -77,6 +77,7 @@ TEST(EntryNames, OnlyRelativeNamesThatStayInsideAreSafe) {
     EXPECT_FALSE(engine::IsSafeEntryName(bad)) << bad;
   }
   EXPECT_FALSE(engine::IsSafeEntryName(std::string("a\0b", 3)));
+  for (const char* control : {"a\nb", "x\x1b[2J", "del\x7f", "csi\xc2\x9b"}) EXPECT_FALSE(engine::IsSafeEntryName(control)) << control;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/web/BackgroundHttpClient.h"
 #include "tests/fixtures/ContentServer.h"
+#include "tests/fixtures/ScopedWebLimits.h"
 #include "tests/fixtures/TempFolder.h"
 
 namespace {
@@ -108,6 +110,15 @@ TEST_F(WebBackgroundClientTest, ErrorStatusDeliversNoBody) {
   EXPECT_FALSE(response.ok);
   EXPECT_EQ(response.status, 500);
   EXPECT_TRUE(received.empty());
+}
+
+TEST_F(WebBackgroundClientTest, ATransferBelowTheSpeedFloorFailsAsTooSlow) {
+  vostre::test::ScopedWebLimits floor(vostre::test::ScopedWebLimits::QuickFloor());
+  server.Trickle("/bundle.ab", 2, std::chrono::milliseconds(50));
+  const auto response = client.Get(server.Url("/bundle.ab"), 0, Collect(), stop);
+  EXPECT_FALSE(response.ok);
+  EXPECT_EQ(response.error, "Transfer too slow: under 1024 bytes/s for 500 ms (127.0.0.1:" + std::to_string(server.port()) + "/bundle.ab)");
+  EXPECT_LT(received.size(), body.size());
 }
 
 }  // namespace

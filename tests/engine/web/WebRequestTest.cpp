@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/World.h"
 #include "engine/web/WebClient.h"
@@ -13,6 +15,7 @@
 #include "support/lang/Exceptions.h"
 #include "engine/tasks/Task.h"
 #include "tests/fixtures/ContentServer.h"
+#include "tests/fixtures/ScopedWebLimits.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/WebPump.h"
 
@@ -259,6 +262,71 @@ TEST_F(WebRequestTest, TimeOutEndsAHeldRequest) {
   EXPECT_EQ(outcome.result, WebRequestResult::ConnectionError);
   EXPECT_EQ(outcome.text.rfind("Request timeout", 0), 0u) << outcome.text;
   engine::WebClient::SetTimeoutOverride(std::nullopt);
+}
+
+// A reply may keep in memory its own limit, else the process-wide one. Past it, or announced past
+// it, the request fails as a data processing error with the limit named, and keeps nothing.
+TEST_F(WebRequestTest, AReplyPastItsLimitFailsAndKeepsNothing) {
+  server.Endless("/endless");
+  struct Case {
+    std::string path;
+    std::optional<uint64_t> own;
+    engine::WebLimits shared;
+    std::string error;  // empty: the reply is kept
+  };
+  engine::WebLimits small;
+  small.replyBytes = 512 * 1024;
+  engine::WebLimits tinyHeaders;
+  tinyHeaders.headerBytes = 10;
+  const std::vector<Case> cases = {
+      {"/endless", 1024 * 1024, {}, "Reply too large: over 1048576 bytes"},
+      {"/endless", std::nullopt, small, "Reply too large: over 524288 bytes"},
+      {"/com.a/big.bin", 100 * 1024, {}, "Reply too large: over 102400 bytes"},
+      {"/com.a/big.bin", big.size(), {}, ""},
+      {"/com.a/info.json", std::nullopt, tinyHeaders, "Reply too large: headers over 10 bytes"},
+  };
+  for (const Case& c : cases) {
+    vostre::test::ScopedWebLimits limits(c.shared);
+    auto request = WebRequest::Get(server.Url(c.path));
+    if (c.own) request.SetReplyLimit(*c.own);
+    const Outcome outcome = Run(request);
+    if (c.error.empty()) {
+      EXPECT_FALSE(outcome.raised) << c.path << " " << outcome.text;
+      EXPECT_EQ(request.text(), big);
+      continue;
+    }
+    EXPECT_TRUE(outcome.raised) << c.path;
+    EXPECT_EQ(outcome.result, WebRequestResult::DataProcessingError) << c.path;
+    EXPECT_EQ(outcome.text, c.error + " (" + Location(c.path) + ")");
+    EXPECT_TRUE(request.data().empty()) << c.path;
+  }
+
+  // A file of the app's own is bounded by its size, not by the network's limit.
+  vostre::test::ScopedWebLimits limits(small);
+  auto file = WebRequest::Get("file://" + root.File("com.a/big.bin"));
+  file.SetReplyLimit(big.size() - 1);
+  EXPECT_TRUE(Run(file).raised);
+  root.Write("com.a/bigger.bin", big + big);
+  auto whole = WebRequest::Get("file://" + root.File("com.a/bigger.bin"));
+  EXPECT_FALSE(Run(whole).raised) << whole.error();
+  EXPECT_EQ(whole.text(), big + big);
+}
+
+// A server that trickles a few bytes at a time keeps a transfer alive under libcurl's own low-speed
+// rule for ever; below the floor the request fails as too slow, while a sound transfer is untouched.
+TEST_F(WebRequestTest, ATransferBelowTheSpeedFloorFailsAsTooSlow) {
+  vostre::test::ScopedWebLimits floor(vostre::test::ScopedWebLimits::QuickFloor());
+  server.Trickle("/com.a/big.bin", 2, std::chrono::milliseconds(50));
+  auto slow = WebRequest::Get(server.Url("/com.a/big.bin"));
+  const Outcome outcome = Run(slow);
+  EXPECT_TRUE(outcome.raised);
+  EXPECT_EQ(outcome.result, WebRequestResult::ConnectionError);
+  EXPECT_EQ(outcome.text, "Transfer too slow: under 1024 bytes/s for 500 ms (" + Location("/com.a/big.bin") + ")");
+
+  server.ClearFaults();
+  auto sound = WebRequest::Get(server.Url("/com.a/big.bin"));
+  EXPECT_FALSE(Run(sound).raised);
+  EXPECT_EQ(sound.text(), big);
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningRequest) {
