@@ -17,6 +17,7 @@ namespace {
 
 using support::nrbf::tables::ABBase;
 using support::nrbf::tables::AssetBundleConfig;
+using support::nrbf::tables::TextList;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -36,7 +37,7 @@ const std::filesystem::path& HundredThousandEntries() {
       std::string n = std::to_string(i);
       config.ABList->push_back(ABBase{"Assets/Prefabs/Battle/Enemy_" + n + ".prefab", i * 2654435761u,
                                       "battle_" + std::to_string(i % 97), "Enemy_" + n,
-                                      std::vector<std::string>{"battle_common", "fx_" + std::to_string(i % 5)}});
+                                      TextList{"battle_common", "fx_" + std::to_string(i % 5)}});
     }
     auto bytes = support::nrbf::tables::WriteAssetBundleConfig(config);
     auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";

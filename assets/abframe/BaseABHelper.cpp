@@ -114,9 +114,10 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
 void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
   std::optional<support::nrbf::tables::ABMD5> table = support::nrbf::tables::ReadABMD5(stream);
   if (!table) throw support::nrbf::NrbfError("the stream holds no MD5 table");
-  ABMD5Version_ = table->Version;
+  ABMD5Version_ = table->Version.value_or("");
   if (!table->ABMD5List) return;
-  for (const auto& entry : *table->ABMD5List) MABMd5DicInfo[entry.Name] = entry.Md5;
+  // A null name or digest is read as the empty one: no bundle is called "" and no file's digest is "".
+  for (const auto& entry : *table->ABMD5List) MABMd5DicInfo[entry.Name.value_or("")] = entry.Md5.value_or("");
 }
 
 Task<void> BaseABHelper::GetABMD5Info() {

@@ -22,6 +22,16 @@ using Json = nlohmann::ordered_json;
 using support::nrbf::tables::ABMD5;
 using support::nrbf::tables::AssetBundleConfig;
 
+// A null text of a table prints as JSON null, apart from the empty text.
+Json TextJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json TextsJson(const std::optional<std::vector<std::optional<std::string>>>& texts) {
+  if (!texts) return nullptr;
+  Json list = Json::array();
+  for (const auto& text : *texts) list.push_back(TextJson(text));
+  return list;
+}
+
 Json CatalogueJson(const AssetBundleConfig& config) {
   Json json = Json::object();
   json["kind"] = "catalogue";
@@ -32,11 +42,11 @@ Json CatalogueJson(const AssetBundleConfig& config) {
   Json list = Json::array();
   for (const auto& entry : *config.ABList) {
     Json item;
-    item["Path"] = entry.Path;
+    item["Path"] = TextJson(entry.Path);
     item["Crc"] = entry.Crc;
-    item["ABName"] = entry.ABName;
-    item["AssetName"] = entry.AssetName;
-    item["ABDependences"] = entry.ABDependences ? Json(*entry.ABDependences) : Json(nullptr);
+    item["ABName"] = TextJson(entry.ABName);
+    item["AssetName"] = TextJson(entry.AssetName);
+    item["ABDependences"] = TextsJson(entry.ABDependences);
     list.push_back(std::move(item));
   }
   json["ABList"] = std::move(list);
@@ -46,14 +56,14 @@ Json CatalogueJson(const AssetBundleConfig& config) {
 Json Md5Json(const ABMD5& table) {
   Json json = Json::object();
   json["kind"] = "md5-table";
-  json["Version"] = table.Version;
+  json["Version"] = TextJson(table.Version);
   if (!table.ABMD5List) {
     json["ABMD5List"] = nullptr;
     return json;
   }
   Json list = Json::array();
   for (const auto& entry : *table.ABMD5List) {
-    list.push_back(Json{{"Name", entry.Name}, {"Md5", entry.Md5}, {"Size", entry.Size}});
+    list.push_back(Json{{"Name", TextJson(entry.Name)}, {"Md5", TextJson(entry.Md5)}, {"Size", entry.Size}});
   }
   json["ABMD5List"] = std::move(list);
   return json;

@@ -14,7 +14,7 @@
 namespace support::nrbf::tables {
 
 struct ABMD5 {
-  std::string Version;
+  std::optional<std::string> Version;  // none: a null text
   std::optional<std::vector<ABMD5Base>> ABMD5List;  // none: a null list
 
   bool operator==(const ABMD5&) const = default;

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "support/nrbf/tables/ABMD5.h"
+#include "support/nrbf/tables/AssetBundleConfig.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/tools/content/ContentToolRun.h"
 
@@ -87,6 +89,27 @@ TEST_F(InspectBuiltContent, DamagedFilesFailWithAMessage) {
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(RunContentTool({"inspect", folder.File("missing")}).code, 1);
+}
+
+// A null text of a table prints as JSON null, apart from the empty text.
+TEST(ContentToolInspect, NullTextsPrintAsNull) {
+  using support::nrbf::tables::ABBase;
+  using support::nrbf::tables::TextList;
+  TempFolder folder;
+  support::nrbf::tables::AssetBundleConfig config;
+  config.ABList = std::vector<ABBase>{{"Assets/a.txt", 1, "", std::nullopt, TextList{"fonts", std::nullopt, ""}}};
+  auto catalogue = RunContentTool(
+      {"inspect", folder.Write("AssetbundleConfig.bytes", support::nrbf::tables::WriteAssetBundleConfig(config))});
+  ASSERT_EQ(catalogue.code, 0) << catalogue.err;
+  EXPECT_EQ(Json::parse(catalogue.out)["ABList"][0],
+            Json::parse(R"({"Path": "Assets/a.txt", "Crc": 1, "ABName": "", "AssetName": null,
+                            "ABDependences": ["fonts", null, ""]})"));
+
+  support::nrbf::tables::ABMD5 table{std::nullopt, std::vector<support::nrbf::tables::ABMD5Base>{{std::nullopt, "", 2}}};
+  auto md5 = RunContentTool({"inspect", folder.Write("ABMD5.bytes", support::nrbf::tables::WriteABMD5(table))});
+  ASSERT_EQ(md5.code, 0) << md5.err;
+  EXPECT_EQ(Json::parse(md5.out),
+            Json::parse(R"({"kind": "md5-table", "Version": null, "ABMD5List": [{"Name": null, "Md5": "", "Size": 2}]})"));
 }
 
 }  // namespace
