@@ -134,8 +134,23 @@ Json Zip(std::string_view bytes) {
   return json;
 }
 
+// Copying and printing JSON recurse, so a file may nest no deeper than the object-stream and XML
+// readers allow; the parser itself keeps its stack on the heap.
+constexpr int kMaxJsonDepth = 256;
+
+nlohmann::json ParseBounded(std::string_view text) {
+  bool tooDeep = false;
+  const auto keepShallow = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth >= kMaxJsonDepth) tooDeep = true;
+    return !tooDeep;  // once too deep, nothing more is kept
+  };
+  nlohmann::json parsed = nlohmann::json::parse(text, keepShallow, false);
+  if (tooDeep) throw InspectError("the JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  return parsed;
+}
+
 Json JsonFile(std::string_view text) {
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json parsed = ParseBounded(text);
   if (parsed.is_discarded() || !parsed.is_object()) throw InspectError("not a file this tool knows");
   if (parsed.contains("type") && parsed.contains("value")) {
     Json json = Json::object();

@@ -91,6 +91,29 @@ TEST_F(InspectBuiltContent, DamagedFilesFailWithAMessage) {
   EXPECT_EQ(RunContentTool({"inspect", folder.File("missing")}).code, 1);
 }
 
+// A settings file is printed whole, which recurses; depth past the bound is refused with a message
+// instead of running out of stack.
+TEST(ContentToolInspect, DeeplyNestedJsonIsRefused) {
+  TempFolder folder;
+  auto settings = [](int depth) {
+    return R"({"type": "Deep", "value": )" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+  };
+  const std::string file = folder.Write("deep.asset", settings(50000));
+  auto deep = RunContentTool({"inspect", file});
+  EXPECT_EQ(deep.code, 1);
+  EXPECT_EQ(deep.err, "vostre-content: the JSON nests deeper than 256 levels\n");
+  EXPECT_EQ(deep.out, "");
+
+  auto deepest = RunContentTool({"inspect", folder.Write("deepest.asset", settings(255))});
+  ASSERT_EQ(deepest.code, 0) << deepest.err;
+  Json value = Json::parse(deepest.out)["value"];
+  int depth = 0;
+  for (; value.is_array() && !value.empty(); value = Json(value[0])) ++depth;
+  EXPECT_EQ(depth, 254);
+  EXPECT_EQ(RunContentTool({"inspect", folder.Write("too-deep.asset", settings(256))}).code, 1);
+}
+
 // A null text of a table prints as JSON null, apart from the empty text.
 TEST(ContentToolInspect, NullTextsPrintAsNull) {
   using support::nrbf::tables::ABBase;
