@@ -1,5 +1,6 @@
 // Reading bundle catalogues: the platform's 300-entry stream, and a 100,000-entry one written by our
-// writer, read from a file and mapped to records, against reading the same file's bytes alone.
+// writer, read from a file and mapped to records, against reading the same file's bytes alone. The
+// 100,000-entry file lives in a scratch folder removed when the program ends.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
 #include "support/nrbf/tables/AssetBundleConfig.h"
 
@@ -40,7 +42,8 @@ const std::filesystem::path& HundredThousandEntries() {
                                       TextList{"battle_common", "fx_" + std::to_string(i % 5)}});
     }
     auto bytes = support::nrbf::tables::WriteAssetBundleConfig(config);
-    auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
+    static const vostre::bench::BenchFolder folder{"nrbf"};
+    const std::filesystem::path file = folder.File("catalogue-100k.bytes");
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
