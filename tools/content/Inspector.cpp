@@ -4,6 +4,7 @@
 
 #include "assets/BundleCipher.h"
 #include "assets/CDNABUpdateInfo.h"
+#include "assets/CryptographicError.h"
 #include "assets/ReadOnlyFile.h"
 #include "assets/TableXml.h"
 #include "engine/assets/AssetKind.h"
@@ -13,6 +14,7 @@
 #include "support/nrbf/Reader.h"
 #include "support/nrbf/tables/ABMD5.h"
 #include "support/nrbf/tables/AssetBundleConfig.h"
+#include "tools/content/DecryptionFailure.h"
 #include "tools/content/InspectError.h"
 
 namespace vostre::content {
@@ -170,7 +172,8 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 }  // namespace
 
-Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto) {
+Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto,
+                        const std::string& name) {
   if (bytes.empty()) throw InspectError("the file is empty");
   const BrimelFrame::ABFrame::BundleCipher cipher(crypto);
   const std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -178,11 +181,13 @@ Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::Asse
     std::vector<uint8_t> plain;
     try {
       plain = cipher.Decrypt(raw.subspan(cipher.Marker().size()), crypto.CommonKey);
+    } catch (const BrimelFrame::ABFrame::CryptographicError&) {
+      throw InspectError(DecryptionFailure(name));
     } catch (const std::exception& e) {
-      throw InspectError(std::string("encrypted file does not decrypt with these settings: ") + e.what());
+      throw InspectError(name + " does not decrypt: " + e.what());
     }
     if (cipher.StartsWithMarker(plain)) throw InspectError("the file is encrypted twice");
-    Json inner = Inspect(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()), crypto);
+    Json inner = Inspect(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()), crypto, name);
     Json json = Json::object();
     json["kind"] = "encrypted";
     json["content"] = std::move(inner);
@@ -205,7 +210,7 @@ Json Inspector::InspectFile(const std::string& path, const BrimelFrame::ABFrame:
   } catch (const std::exception& e) {
     throw InspectError(e.what());
   }
-  return Inspect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), crypto);
+  return Inspect(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), crypto, path);
 }
 
 }  // namespace vostre::content

@@ -70,22 +70,28 @@ TEST_F(InspectBuiltContent, DamagedFilesFailWithAMessage) {
     std::vector<std::string> options;
     std::string error;
   };
+  const std::string file = folder.File("damaged");
+  const std::string wrongKey = file +
+                               " does not decrypt: the key (--password), salt (--salt) or IV (--iv) do not match the "
+                               "ones it was encrypted with, or the file is damaged\n";
   const std::vector<Case> cases = {
       {whole("AssetbundleConfig.bytes").substr(0, 200), {}, "damaged object stream: "},
       {whole("StreamingAssets.zip").substr(0, 300), {}, "damaged zip archive: "},
-      {whole("bundles/configs"), {"--password", "wrong"}, "encrypted file does not decrypt with these settings: "},
-      {whole("bundles/configs").substr(0, 13), {}, "encrypted file does not decrypt with these settings: "},
+      {whole("bundles/configs"), {"--password", "wrong-guess"}, wrongKey},
+      {whole("bundles/configs"), {"--salt", "AAAAAAAAAAAAAAAAAAAAAA=="}, wrongKey},
+      {whole("bundles/configs").substr(0, 13), {}, file + " does not decrypt: "},
       {"<ABMD5><ABMD5List Size=\"x\"/></ABMD5>", {}, "damaged XML table: "},
       {"\x7f" "ELF", {}, "not a file this tool knows"},
       {"", {}, "the file is empty"},
   };
   for (const Case& c : cases) {
-    const std::string file = folder.Write("damaged", c.bytes);
+    folder.Write("damaged", c.bytes);
     std::vector<std::string> args = {"inspect", file};
     args.insert(args.end(), c.options.begin(), c.options.end());
     auto run = RunContentTool(args);
     EXPECT_EQ(run.code, 1) << c.error;
     EXPECT_EQ(run.err.rfind("vostre-content: " + c.error, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("wrong-guess"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
   EXPECT_EQ(RunContentTool({"inspect", folder.File("missing")}).code, 1);
