@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 
 #include "assets/XmlDocument.h"
 #include "support/lang/ByteView.h"
@@ -71,6 +72,11 @@ class Builder {
     if (!xmlNewProp(element, X(name), X(Checked(value, name).c_str()))) throw std::bad_alloc();
   }
 
+  // XML has no null text: a null one is left out, as a missing one is.
+  void Attribute(xmlNode* element, const char* name, const std::optional<std::string>& value) {
+    if (value) Attribute(element, name, *value);
+  }
+
   std::string Text() const {
     xmlChar* buffer = nullptr;
     int size = 0;
@@ -93,10 +99,6 @@ const xmlNode* RootNamed(const XmlDocument& document, const char* name) {
                       ">");
   }
   return root;
-}
-
-std::string TextAttribute(const xmlNode* element, const char* name) {
-  return XmlDocument::Attribute(element, name).value_or("");
 }
 
 uint32_t CrcAttribute(const xmlNode* element) {
@@ -130,7 +132,9 @@ std::string TableXml::Write(const AssetBundleConfig& config) {
       xml.Attribute(element, "ABName", entry.ABName);
       xml.Attribute(element, "AssetName", entry.AssetName);
       if (entry.ABDependences) {
-        for (const std::string& dependency : *entry.ABDependences) xml.Child(element, kDependencyElement, &dependency);
+        for (const auto& dependency : *entry.ABDependences) {
+          if (dependency) xml.Child(element, kDependencyElement, &*dependency);
+        }
       }
     }
   }
@@ -160,10 +164,10 @@ AssetBundleConfig TableXml::ReadAssetBundleConfig(std::string_view text) {
   for (const xmlNode* node = root->children; node; node = node->next) {
     if (!XmlDocument::IsElement(node, kEntryElement)) continue;
     ABBase entry;
-    entry.Path = TextAttribute(node, "Path");
+    entry.Path = XmlDocument::Attribute(node, "Path");
     entry.Crc = CrcAttribute(node);
-    entry.ABName = TextAttribute(node, "ABName");
-    entry.AssetName = TextAttribute(node, "AssetName");
+    entry.ABName = XmlDocument::Attribute(node, "ABName");
+    entry.AssetName = XmlDocument::Attribute(node, "AssetName");
     entry.ABDependences.emplace();
     for (const xmlNode* child = node->children; child; child = child->next) {
       if (XmlDocument::IsElement(child, kDependencyElement)) entry.ABDependences->push_back(XmlDocument::Text(child));
@@ -177,12 +181,12 @@ ABMD5 TableXml::ReadABMD5(std::string_view text) {
   XmlDocument document = XmlDocument::Parse(text);
   const xmlNode* root = RootNamed(document, kMd5Root);
   ABMD5 table;
-  table.Version = TextAttribute(root, "Version");
+  table.Version = XmlDocument::Attribute(root, "Version");
   table.ABMD5List.emplace();
   for (const xmlNode* node = root->children; node; node = node->next) {
     if (!XmlDocument::IsElement(node, kMd5EntryElement)) continue;
     table.ABMD5List->push_back(
-        ABMD5Base{TextAttribute(node, "Name"), TextAttribute(node, "Md5"), SizeAttribute(node)});
+        ABMD5Base{XmlDocument::Attribute(node, "Name"), XmlDocument::Attribute(node, "Md5"), SizeAttribute(node)});
   }
   return table;
 }

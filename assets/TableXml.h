@@ -12,7 +12,8 @@
 //     <ABMD5List Name="hotfix" Md5="..." Size="12.5" />
 //   </ABMD5>
 //
-// XML has no null list: a null list writes as no elements and reads back as an empty list.
+// XML has no null list: a null list writes as no elements and reads back as an empty list. Nor has it
+// a null text: a null attribute or dependency is left out, and a missing attribute reads as null.
 
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ class TableXml {
   static std::string Write(const assets::tables::ABMD5& table);
 
   // Raise support::lang::FormatError for text that is not XML, another root element or a malformed
-  // attribute value; missing attributes keep their defaults.
+  // attribute value; missing attributes keep their defaults (null for texts).
   static assets::tables::AssetBundleConfig ReadAssetBundleConfig(std::string_view text);
   static assets::tables::ABMD5 ReadABMD5(std::string_view text);
 };

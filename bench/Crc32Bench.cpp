@@ -1,5 +1,5 @@
 // Crc32.GetCrc32 against zlib's crc32 on 60-byte asset paths and on a 64 MB buffer. After the runs a
-// line per pair gives zlib's time divided by ours (1.00 is parity, above 1 we are faster).
+// line per pair gives our time divided by zlib's (1.00 is parity, below 1 we are faster).
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // MD5Manager.BuildFileMd5 of a 256 MB file against OpenSSL's EVP_Digest over the same bytes: once with
 // the bytes already in memory (the digest alone) and once reading the file whole with read(2) first. After the
-// runs a line per pair gives the baseline's time divided by ours (1.00 is parity).
+// runs a line per pair gives our time divided by the baseline's (1.00 is parity, below 1 we are faster).
 
 #include <benchmark/benchmark.h>
 

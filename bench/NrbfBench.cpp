@@ -1,5 +1,6 @@
 // Reading bundle catalogues: the platform's 300-entry stream, and a 100,000-entry one written by our
-// writer, read from a file and mapped to records, against reading the same file's bytes alone.
+// writer, read from a file and mapped to records, against reading the same file's bytes alone. The
+// 100,000-entry file lives in a scratch folder removed when the program ends.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
 #include "support/lang/ByteView.h"
 #include "assets/tables/AssetBundleConfig.h"
@@ -18,6 +20,7 @@ namespace {
 
 using assets::tables::ABBase;
 using assets::tables::AssetBundleConfig;
+using assets::tables::TextList;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -37,10 +40,11 @@ const std::filesystem::path& HundredThousandEntries() {
       std::string n = std::to_string(i);
       config.ABList->push_back(ABBase{"Assets/Prefabs/Battle/Enemy_" + n + ".prefab", i * 2654435761u,
                                       "battle_" + std::to_string(i % 97), "Enemy_" + n,
-                                      std::vector<std::string>{"battle_common", "fx_" + std::to_string(i % 5)}});
+                                      TextList{"battle_common", "fx_" + std::to_string(i % 5)}});
     }
     auto bytes = assets::tables::WriteAssetBundleConfig(config);
-    auto file = std::filesystem::temp_directory_path() / "vostre-nrbf-bench-100k.bytes";
+    static const vostre::bench::BenchFolder folder{"nrbf"};
+    const std::filesystem::path file = folder.File("catalogue-100k.bytes");
     std::ofstream(file, std::ios::binary)
         .write(support::lang::AsText(bytes).data(), static_cast<std::streamsize>(bytes.size()));
     return file;

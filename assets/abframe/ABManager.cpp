@@ -77,9 +77,13 @@ void ABManager::InitResourceItems(std::optional<AssetBundleConfig> cfg) {
   for (const auto& entry : *MABConfig_->ABList) {
     auto item = std::make_shared<ResourceItem>();
     item->MCrc = entry.Crc;
-    item->AssetName = entry.AssetName;
-    item->ABName = entry.ABName;
-    if (entry.ABDependences) item->MDependenceBundles = *entry.ABDependences;
+    // A null name names nothing, like the empty one: no asset is found under it and no load mode
+    // has a bundle of that name.
+    item->AssetName = entry.AssetName.value_or("");
+    item->ABName = entry.ABName.value_or("");
+    if (entry.ABDependences) {
+      for (const auto& dependence : *entry.ABDependences) item->MDependenceBundles.push_back(dependence.value_or(""));
+    }
     if (_resourceItemCrcDic.contains(item->MCrc)) {
       MyDebuger::LogError("资源crc 重复：包名 " + item->ABName + " 资源名:" + item->AssetName);
       continue;

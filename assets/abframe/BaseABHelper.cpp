@@ -114,15 +114,17 @@ Task<std::optional<CDNABUpdateInfo>> BaseABHelper::GetUseCDNConfig() {
 void BaseABHelper::FillMd5Map(std::span<const uint8_t> stream) {
   std::optional<assets::tables::ABMD5> table = assets::tables::ReadABMD5(stream);
   if (!table) throw support::nrbf::NrbfError("the stream holds no MD5 table");
-  ABMD5Version_ = table->Version;
+  ABMD5Version_ = table->Version.value_or("");
   if (!table->ABMD5List) return;
   // Filled aside and swapped in, so that running out of memory half-way leaves the map as it was
-  // (a half-filled map would end the retries of the network read).
+  // (a half-filled map would end the retries of the network read). A null name or digest is read
+  // as the empty one: no bundle is called "" and no file's digest is "".
   std::map<std::string, std::string> md5s = MABMd5DicInfo;
   std::map<std::string, float> sizes = _bundleSizes;
   for (const auto& entry : *table->ABMD5List) {
-    md5s[entry.Name] = entry.Md5;
-    sizes[entry.Name] = entry.Size;
+    const std::string name = entry.Name.value_or("");
+    md5s[name] = entry.Md5.value_or("");
+    sizes[name] = entry.Size;
   }
   MABMd5DicInfo.swap(md5s);
   _bundleSizes.swap(sizes);

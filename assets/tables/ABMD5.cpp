@@ -67,14 +67,14 @@ std::vector<uint8_t> WriteABMD5(const ABMD5& table) {
                   std::string(kHostLibrary),
                   {"Version", BackingFieldName("ABMD5List")},
                   {MemberType::String(), MemberType::SystemClass(entryLists.ClassName())}});
-  ValuePtr version = texts.Text(table.Version);
+  ValuePtr version = TextValue(table.Version, texts);
   ValuePtr list = Value::Null();
   if (table.ABMD5List) {
     std::vector<ValuePtr> entries;
     entries.reserve(table.ABMD5List->size());
     for (const ABMD5Base& entry : *table.ABMD5List) {
       entries.push_back(Value::Class(
-          ClassValue(entryLayout, {texts.Text(entry.Name), texts.Text(entry.Md5), Value::Of(entry.Size)})));
+          ClassValue(entryLayout, {TextValue(entry.Name, texts), TextValue(entry.Md5, texts), Value::Of(entry.Size)})));
     }
     list = entryLists.Make(std::move(entries));
   }

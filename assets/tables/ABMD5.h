@@ -16,7 +16,7 @@ namespace assets::tables {
 using support::nrbf::Value;
 
 struct ABMD5 {
-  std::string Version;
+  std::optional<std::string> Version;  // none: a null text
   std::optional<std::vector<ABMD5Base>> ABMD5List;  // none: a null list
 
   bool operator==(const ABMD5&) const = default;

@@ -85,8 +85,8 @@ std::vector<uint8_t> WriteAssetBundleConfig(const AssetBundleConfig& config) {
     entries.reserve(config.ABList->size());
     for (const ABBase& entry : *config.ABList) {
       entries.push_back(Value::Class(
-          ClassValue(entryLayout, {texts.Text(entry.Path), Value::Of(entry.Crc), texts.Text(entry.ABName),
-                                   texts.Text(entry.AssetName), textLists.Make(entry.ABDependences, texts)})));
+          ClassValue(entryLayout, {TextValue(entry.Path, texts), Value::Of(entry.Crc), TextValue(entry.ABName, texts),
+                                   TextValue(entry.AssetName, texts), textLists.Make(entry.ABDependences, texts)})));
     }
     list = entryLists.Make(std::move(entries));
   }

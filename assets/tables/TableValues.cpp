@@ -12,7 +12,14 @@ using support::nrbf::ArrayValue;
 using support::nrbf::GenericList;
 using support::nrbf::StringPool;
 
-std::string TextOf(const Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+std::optional<std::string> TextOf(const Value& value) {
+  if (value.IsNull()) return std::nullopt;
+  return value.AsString();
+}
+
+ValuePtr TextValue(const std::optional<std::string>& text, StringPool& pool) {
+  return text ? pool.Text(*text) : Value::Null();
+}
 
 std::string ListClassOf(std::string_view recordClass) {
   return GenericList::ClassName(std::string(recordClass) + ", " + std::string(kHostLibrary));
@@ -36,11 +43,12 @@ TextListWriter::TextListWriter()
     : layout_(GenericList::Layout(TextListClass(), MemberType::StringArray())),
       empty_(Value::Array(ArrayValue(MemberType::String(), {}))) {}
 
-ValuePtr TextListWriter::Make(const std::optional<std::vector<std::string>>& texts, StringPool& pool) const {
+ValuePtr TextListWriter::Make(const std::optional<std::vector<std::optional<std::string>>>& texts,
+                              StringPool& pool) const {
   if (!texts) return Value::Null();
   std::vector<ValuePtr> items;
   items.reserve(texts->size());
-  for (const std::string& text : *texts) items.push_back(pool.Text(text));
+  for (const std::optional<std::string>& text : *texts) items.push_back(TextValue(text, pool));
   return GenericList::Make(layout_, MemberType::String(), std::move(items), empty_);
 }
 

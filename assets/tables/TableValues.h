@@ -19,8 +19,10 @@ using support::nrbf::MemberType;
 using support::nrbf::ClassLayout;
 using support::nrbf::StringPool;
 
-// A text member; a null text reads as empty.
-std::string TextOf(const Value& value);
+// A text member; a null text reads as none.
+std::optional<std::string> TextOf(const Value& value);
+// The value a text member is written as: the pool's string, or null for none.
+ValuePtr TextValue(const std::optional<std::string>& text, StringPool& pool);
 
 // "System.Collections.Generic.List`1[[<class>, <host library>]]" and the same for texts.
 std::string ListClassOf(std::string_view recordClass);
@@ -45,7 +47,7 @@ class TextListWriter {
  public:
   TextListWriter();
 
-  ValuePtr Make(const std::optional<std::vector<std::string>>& texts, StringPool& pool) const;
+  ValuePtr Make(const std::optional<std::vector<std::optional<std::string>>>& texts, StringPool& pool) const;
 
  private:
   std::shared_ptr<const ClassLayout> layout_;

@@ -1,5 +1,6 @@
 #include "support/lang/DecimalNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +14,27 @@ void TrimTrailingZeros(DecimalNumber& number) {
     number.scale = 0;
     number.negative = false;
   }
+}
+
+constexpr int kGuardDigits = 4;
+// A double's exact decimal expansion has at most 767 significant digits, so this many are printed
+// without any rounding.
+constexpr int kExactDigits = 770;
+using PrintBuffer = char[kExactDigits + 16];
+
+// The first `count` significant digits of a positive finite value, rounded to nearest at the last,
+// left in text[0, count); returns the decimal exponent of the first. With a precision, to_chars
+// writes what printf's "%.*e" does in the C locale: the exact value's digits, rounded only at the last.
+int PrintDigits(PrintBuffer& text, double magnitude, int count) {
+  const char* end = std::to_chars(text, text + sizeof(text), magnitude, std::chars_format::scientific, count - 1).ptr;
+  const char* exponentMark = std::find(static_cast<const char*>(text), end, 'e');
+  int written = 0;
+  for (const char* p = text; p < exponentMark; ++p) {
+    if (*p != '.') text[written++] = *p;
+  }
+  int exponent = 0;
+  std::from_chars(exponentMark + 2, end, exponent);  // past "e" and its sign, which is always written
+  return exponentMark[1] == '-' ? -exponent : exponent;
 }
 
 }  // namespace
@@ -31,27 +53,23 @@ DecimalNumber DecimalNumber::FromInteger(std::uint64_t magnitude, bool negative)
 DecimalNumber DecimalNumber::FromDouble(double value, int precision) {
   DecimalNumber number;
   if (value == 0 || !std::isfinite(value)) return number;
-  // 17 significant digits, correctly rounded, then the runtime's own precision on top of them.
-  char text[40];
-  const std::to_chars_result result =
-      std::to_chars(text, text + sizeof(text), std::fabs(value), std::chars_format::scientific, 16);
-  const char* p = text;
-  number.digits[0] = *p++;
-  int count = 1;
-  if (*p == '.') ++p;
-  while (p < result.ptr && *p >= '0' && *p <= '9') number.digits[static_cast<std::size_t>(count++)] = *p++;
-  int exponent = 0;
-  if (p < result.ptr && *p == 'e') {
-    ++p;
-    const bool negativeExponent = *p == '-';
-    ++p;  // to_chars always writes the exponent's sign
-    std::from_chars(p, result.ptr, exponent);
-    if (negativeExponent) exponent = -exponent;
+  precision = std::clamp(precision, 1, 17);
+  // The runtime rounds the exact binary value once. The printed digits are rounded to nearest at
+  // their last place; a few guard digits past the rounding digit keep that rounding away from it.
+  // Only a rounding digit of 5 followed by zero guards can stand for an exact ...4999 tail (rounded
+  // up when printed), so that case is printed in full, which needs no rounding.
+  const double magnitude = std::fabs(value);
+  PrintBuffer text;
+  const int printed = precision + 1 + kGuardDigits;
+  int exponent = PrintDigits(text, magnitude, printed);
+  if (text[precision] == '5' && std::all_of(text + precision + 1, text + printed, [](char c) { return c == '0'; })) {
+    exponent = PrintDigits(text, magnitude, kExactDigits);
   }
-  number.count = count;
+  std::copy(text, text + precision + 1, number.digits.begin());
+  number.count = precision + 1;
   number.scale = exponent + 1;
   number.negative = value < 0;
-  number.RoundAt(precision < 17 ? precision : 17);
+  number.RoundAt(precision);
   TrimTrailingZeros(number);
   return number;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A number as a string of significant decimal digits with a decimal exponent, the form every numeric
-// format works on. Floating values keep the runtime's precision (7 digits for float, 15 for double)
-// and rounding is half away from zero on the digits, so 1.005 with two decimals gives 1.01.
+// format works on. Floating values keep the runtime's precision (7 digits for float, 15 for double),
+// rounded once from their exact binary value; a format's own rounding is then half away from zero on
+// those digits, so 1.005 with two decimals gives 1.01.
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,8 @@ struct DecimalNumber {
 
   // Exact digits of an integer.
   static DecimalNumber FromInteger(std::uint64_t magnitude, bool negative);
-  // The value rounded to `precision` significant digits (at most 17), for finite values only.
+  // The exact value rounded half away from zero to `precision` significant digits (1 to 17), for
+  // finite values only.
   static DecimalNumber FromDouble(double value, int precision);
 
   bool IsZero() const { return count == 0; }

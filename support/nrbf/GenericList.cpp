@@ -20,10 +20,12 @@ std::vector<ValuePtr> GenericList::Items(const Value& list) {
   return {items.Elements().begin(), items.Elements().begin() + size};
 }
 
-std::optional<std::vector<std::string>> GenericList::Texts(const Value& list) {
+std::optional<std::vector<std::optional<std::string>>> GenericList::Texts(const Value& list) {
   if (list.IsNull()) return std::nullopt;
-  std::vector<std::string> texts;
-  for (const ValuePtr& item : Items(list)) texts.push_back(item->IsNull() ? std::string() : item->AsString());
+  std::vector<std::optional<std::string>> texts;
+  for (const ValuePtr& item : Items(list)) {
+    texts.push_back(item->IsNull() ? std::nullopt : std::optional<std::string>(item->AsString()));
+  }
   return texts;
 }
 

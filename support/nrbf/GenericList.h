@@ -25,8 +25,8 @@ class GenericList {
 
   // The entries of a list. Raises NrbfError when the value is no list or its count does not fit.
   static std::vector<ValuePtr> Items(const Value& list);
-  // The entries of a list of texts, a null text read as empty; none for a null list.
-  static std::optional<std::vector<std::string>> Texts(const Value& list);
+  // The entries of a list of texts, a null entry kept as none; none for a null list.
+  static std::optional<std::vector<std::optional<std::string>>> Texts(const Value& list);
 
   // The layout of a list class whose item array is typed `itemsType`.
   static std::shared_ptr<const ClassLayout> Layout(std::string className, MemberType itemsType);

@@ -298,10 +298,13 @@ void RecordParser::ReadPrimitiveElements(ParsedObject& object, PrimitiveType typ
 }
 
 void RecordParser::ReadElements(ParsedObject& object, std::size_t count, std::size_t start, int depth) {
-  // Every element takes a byte at least, bar those of null runs; the total over all arrays is
-  // bounded by the stream's size too, so that null runs cannot make memory grow past it.
-  if (count > in_.Remaining() || count > in_.Size() - elementsSeen_) {
-    in_.Fail("array length " + Number(count) + " exceeds the " + Number(in_.Remaining()) + " bytes left", start);
+  // A null run holds any number of elements in a few bytes, so an array may be longer than the bytes
+  // left (a list's spare capacity at the end of a stream is one). The total over all arrays is bounded
+  // by the stream's size instead, so that null runs cannot make memory grow past it.
+  if (count > in_.Size() - elementsSeen_) {
+    in_.Fail("array length " + Number(count) + " exceeds the " + Number(in_.Size() - elementsSeen_) +
+                 " elements a stream of " + Number(in_.Size()) + " bytes can hold",
+             start);
   }
   elementsSeen_ += count;
   object.values.reserve(count);

@@ -24,7 +24,7 @@ class BinarySerializeOptFiles : public testing::Test {
   TempFolder folder;
   CapturedLog log;
   AssetBundleConfig catalogue{std::vector<ABBase>{
-      {"Assets/Configs/a.bytes", 7, "configs", "a", std::vector<std::string>{"fonts"}}}};
+      {"Assets/Configs/a.bytes", 7, "configs", "a", assets::tables::TextList{"fonts"}}}};
   ABMD5 md5{"2.0", std::vector<ABMD5Base>{{"configs", "d41d8cd98f00b204e9800998ecf8427e", 3.5f}}};
 };
 

@@ -13,13 +13,14 @@ using assets::tables::ABBase;
 using assets::tables::ABMD5;
 using assets::tables::ABMD5Base;
 using assets::tables::AssetBundleConfig;
+using assets::tables::TextList;
 
 AssetBundleConfig SampleCatalogue() {
   AssetBundleConfig config;
   config.ABList = std::vector<ABBase>{
       {"Assets/Prefabs/UI/LoginView.prefab", 732999343u, "ui_login", "LoginView",
-       std::vector<std::string>{"ui_common", "fonts"}},
-      {"Assets/Texture/中文图标.png", 4294967295u, "icons & <more>", "\"中文\"", std::vector<std::string>{}},
+       TextList{"ui_common", "fonts"}},
+      {"Assets/Texture/中文图标.png", 4294967295u, "icons & <more>", "\"中文\"", TextList{}},
   };
   return config;
 }
@@ -57,16 +58,35 @@ TEST(TableXml, NullListsReadBackEmpty) {
   AssetBundleConfig nullDependencies;
   nullDependencies.ABList = std::vector<ABBase>{{"Assets/a", 1, "a", "a", std::nullopt}};
   EXPECT_EQ(TableXml::ReadAssetBundleConfig(TableXml::Write(nullDependencies)).ABList->at(0).ABDependences,
-            std::vector<std::string>{});
+            TextList{});
 
   ABMD5 empty;
-  EXPECT_EQ(TableXml::ReadABMD5(TableXml::Write(empty)), (ABMD5{"", std::vector<ABMD5Base>{}}));
+  EXPECT_EQ(TableXml::ReadABMD5(TableXml::Write(empty)), (ABMD5{std::nullopt, std::vector<ABMD5Base>{}}));
+}
+
+// XML has no null text: a null attribute is left out, as a missing one is, and reads back null; a
+// null dependency is left out; the empty text stays empty.
+TEST(TableXml, NullTextsAreWrittenAsMissingOnes) {
+  AssetBundleConfig config;
+  config.ABList = std::vector<ABBase>{{std::nullopt, 5, "", std::nullopt, TextList{std::nullopt, "fonts", ""}}};
+  const std::string xml = TableXml::Write(config);
+  EXPECT_NE(xml.find("<ABList Crc=\"5\" ABName=\"\">\n"
+                     "    <ABDependences>fonts</ABDependences>\n"
+                     "    <ABDependences></ABDependences>\n"
+                     "  </ABList>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(TableXml::ReadAssetBundleConfig(xml).ABList->at(0),
+            (ABBase{std::nullopt, 5, "", std::nullopt, TextList{"fonts", ""}}));
+
+  ABMD5 table{std::nullopt, std::vector<ABMD5Base>{{std::nullopt, "", 1}}};
+  EXPECT_EQ(TableXml::ReadABMD5(TableXml::Write(table)), table);
 }
 
 TEST(TableXml, MissingAttributesKeepDefaults) {
   auto config = TableXml::ReadAssetBundleConfig("<AssetBundleConfig><ABList ABName=\"x\"/><Other/></AssetBundleConfig>");
   ASSERT_EQ(config.ABList->size(), 1u);
-  EXPECT_EQ(config.ABList->at(0), (ABBase{"", 0, "x", "", std::vector<std::string>{}}));
+  EXPECT_EQ(config.ABList->at(0), (ABBase{std::nullopt, 0, "x", std::nullopt, TextList{}}));
 }
 
 TEST(TableXml, BadTextRaises) {
@@ -92,7 +112,7 @@ TEST(TableXml, EntitiesAreNeitherExpandedNorFetched) {
       "<AssetBundleConfig><ABList ABName=\"a\"><ABDependences>&secret;</ABDependences></ABList></AssetBundleConfig>";
   auto config = TableXml::ReadAssetBundleConfig(text);
   ASSERT_EQ(config.ABList->size(), 1u);
-  EXPECT_EQ(config.ABList->at(0).ABDependences->at(0).find("root:"), std::string::npos);
+  EXPECT_EQ(config.ABList->at(0).ABDependences->at(0)->find("root:"), std::string::npos);
 }
 
 TEST(TableXml, TextsXmlCannotHoldAreRefused) {

@@ -41,7 +41,8 @@ AssetBundleConfig Catalogue(const ContentDescription& description) {
   AssetBundleConfig config;
   config.ABList.emplace();
   for (const BundleSource& bundle : description.bundles) {
-    const std::vector<std::string> loadOrder = description.LoadOrder(bundle.name);
+    const std::vector<std::string> order = description.LoadOrder(bundle.name);
+    const std::vector<std::optional<std::string>> loadOrder(order.begin(), order.end());
     for (const AssetSource& asset : bundle.assets) {
       config.ABList->push_back(ABBase{asset.path, Crc32::GetCrc32(asset.path), bundle.name, asset.name, loadOrder});
     }

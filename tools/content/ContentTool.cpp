@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "assets/AES.h"
+#include "assets/CryptographicError.h"
 #include "tools/content/CommandArguments.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/content/ContentDescription.h"
+#include "tools/content/DecryptionFailure.h"
 #include "tools/content/FolderServer.h"
 #include "tools/content/Inspector.h"
 #include "tools/content/OutputFolder.h"
@@ -51,7 +54,11 @@ int Crypt(const CommandArguments& args, bool encrypt, std::ostream& out) {
   if (encrypt) {
     AES::AESFileEncrypt(file, settings.CommonKey);
   } else {
-    AES::AESFileDecrypt(file, settings.CommonKey);
+    try {
+      AES::AESFileDecrypt(file, settings.CommonKey);
+    } catch (const BrimelFrame::ABFrame::CryptographicError&) {
+      throw std::runtime_error(DecryptionFailure(file));
+    }
   }
   out << (encrypt ? "encrypted " : "decrypted ") << file << "\n";
   return ContentTool::kOk;

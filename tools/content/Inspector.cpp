@@ -4,6 +4,7 @@
 
 #include "assets/BundleCipher.h"
 #include "assets/CDNABUpdateInfo.h"
+#include "assets/CryptographicError.h"
 #include "assets/ReadOnlyFile.h"
 #include "assets/TableXml.h"
 #include "engine/assets/AssetKind.h"
@@ -14,6 +15,7 @@
 #include "support/nrbf/Reader.h"
 #include "assets/tables/ABMD5.h"
 #include "assets/tables/AssetBundleConfig.h"
+#include "tools/content/DecryptionFailure.h"
 #include "tools/content/InspectError.h"
 
 namespace vostre::content {
@@ -22,6 +24,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 using assets::tables::ABMD5;
 using assets::tables::AssetBundleConfig;
+
+// A null text of a table prints as JSON null, apart from the empty text.
+Json TextJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json TextsJson(const std::optional<std::vector<std::optional<std::string>>>& texts) {
+  if (!texts) return nullptr;
+  Json list = Json::array();
+  for (const auto& text : *texts) list.push_back(TextJson(text));
+  return list;
+}
 
 Json CatalogueJson(const AssetBundleConfig& config) {
   Json json = Json::object();
@@ -33,11 +45,11 @@ Json CatalogueJson(const AssetBundleConfig& config) {
   Json list = Json::array();
   for (const auto& entry : *config.ABList) {
     Json item;
-    item["Path"] = entry.Path;
+    item["Path"] = TextJson(entry.Path);
     item["Crc"] = entry.Crc;
-    item["ABName"] = entry.ABName;
-    item["AssetName"] = entry.AssetName;
-    item["ABDependences"] = entry.ABDependences ? Json(*entry.ABDependences) : Json(nullptr);
+    item["ABName"] = TextJson(entry.ABName);
+    item["AssetName"] = TextJson(entry.AssetName);
+    item["ABDependences"] = TextsJson(entry.ABDependences);
     list.push_back(std::move(item));
   }
   json["ABList"] = std::move(list);
@@ -47,14 +59,14 @@ Json CatalogueJson(const AssetBundleConfig& config) {
 Json Md5Json(const ABMD5& table) {
   Json json = Json::object();
   json["kind"] = "md5-table";
-  json["Version"] = table.Version;
+  json["Version"] = TextJson(table.Version);
   if (!table.ABMD5List) {
     json["ABMD5List"] = nullptr;
     return json;
   }
   Json list = Json::array();
   for (const auto& entry : *table.ABMD5List) {
-    list.push_back(Json{{"Name", entry.Name}, {"Md5", entry.Md5}, {"Size", entry.Size}});
+    list.push_back(Json{{"Name", TextJson(entry.Name)}, {"Md5", TextJson(entry.Md5)}, {"Size", entry.Size}});
   }
   json["ABMD5List"] = std::move(list);
   return json;
@@ -125,8 +137,23 @@ Json Zip(std::string_view bytes) {
   return json;
 }
 
+// Copying and printing JSON recurse, so a file may nest no deeper than the object-stream and XML
+// readers allow; the parser itself keeps its stack on the heap.
+constexpr int kMaxJsonDepth = 256;
+
+nlohmann::json ParseBounded(std::string_view text) {
+  bool tooDeep = false;
+  const auto keepShallow = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth >= kMaxJsonDepth) tooDeep = true;
+    return !tooDeep;  // once too deep, nothing more is kept
+  };
+  nlohmann::json parsed = nlohmann::json::parse(text, keepShallow, false);
+  if (tooDeep) throw InspectError("the JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  return parsed;
+}
+
 Json JsonFile(std::string_view text) {
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json parsed = ParseBounded(text);
   if (parsed.is_discarded() || !parsed.is_object()) throw InspectError("not a file this tool knows");
   if (parsed.contains("type") && parsed.contains("value")) {
     Json json = Json::object();
@@ -146,7 +173,8 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 }  // namespace
 
-Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto) {
+Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto,
+                        const std::string& name) {
   if (bytes.empty()) throw InspectError("the file is empty");
   const BrimelFrame::ABFrame::BundleCipher cipher(crypto);
   const std::span<const uint8_t> raw = support::lang::AsBytes(bytes);
@@ -154,11 +182,13 @@ Json Inspector::Inspect(std::string_view bytes, const BrimelFrame::ABFrame::Asse
     std::vector<uint8_t> plain;
     try {
       plain = cipher.Decrypt(raw.subspan(cipher.Marker().size()), crypto.CommonKey);
+    } catch (const BrimelFrame::ABFrame::CryptographicError&) {
+      throw InspectError(DecryptionFailure(name));
     } catch (const std::exception& e) {
-      throw InspectError(std::string("encrypted file does not decrypt with these settings: ") + e.what());
+      throw InspectError(name + " does not decrypt: " + e.what());
     }
     if (cipher.StartsWithMarker(plain)) throw InspectError("the file is encrypted twice");
-    Json inner = Inspect(support::lang::AsText(plain), crypto);
+    Json inner = Inspect(support::lang::AsText(plain), crypto, name);
     Json json = Json::object();
     json["kind"] = "encrypted";
     json["content"] = std::move(inner);
@@ -181,7 +211,7 @@ Json Inspector::InspectFile(const std::string& path, const BrimelFrame::ABFrame:
   } catch (const std::exception& e) {
     throw InspectError(e.what());
   }
-  return Inspect(support::lang::AsText(bytes), crypto);
+  return Inspect(support::lang::AsText(bytes), crypto, path);
 }
 
 }  // namespace vostre::content

@@ -17,7 +17,9 @@ class Inspector {
 
   // Raises InspectError saying what is wrong with a damaged or unknown file.
   static nlohmann::ordered_json InspectFile(const std::string& path, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto);
-  static nlohmann::ordered_json Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto);
+  // `name` is the file as errors call it.
+  static nlohmann::ordered_json Inspect(std::string_view bytes, const BrimelFrame::ABFrame::AssetCryptoSettings& crypto,
+                                        const std::string& name);
 };
 
 }  // namespace vostre::content

@@ -18,9 +18,17 @@ nlohmann::json ReadJson(const std::string& name) {
   return nlohmann::json::parse(file);
 }
 
-std::optional<std::vector<std::string>> TextsOf(const nlohmann::json& list) {
+// JSON null stands for the platform's null text.
+std::optional<std::string> TextOf(const nlohmann::json& text) {
+  if (text.is_null()) return std::nullopt;
+  return text.get<std::string>();
+}
+
+std::optional<TextList> TextsOf(const nlohmann::json& list) {
   if (list.is_null()) return std::nullopt;
-  return list.get<std::vector<std::string>>();
+  TextList texts;
+  for (const auto& text : list) texts.push_back(TextOf(text));
+  return texts;
 }
 
 AssetBundleConfig ExpectedCatalogue(const nlohmann::json& json) {
@@ -28,19 +36,19 @@ AssetBundleConfig ExpectedCatalogue(const nlohmann::json& json) {
   if (json.at("ABList").is_null()) return config;
   config.ABList.emplace();
   for (const auto& entry : json.at("ABList")) {
-    config.ABList->push_back(ABBase{entry.at("Path"), entry.at("Crc").get<uint32_t>(), entry.at("ABName"),
-                                    entry.at("AssetName"), TextsOf(entry.at("ABDependences"))});
+    config.ABList->push_back(ABBase{TextOf(entry.at("Path")), entry.at("Crc").get<uint32_t>(), TextOf(entry.at("ABName")),
+                                    TextOf(entry.at("AssetName")), TextsOf(entry.at("ABDependences"))});
   }
   return config;
 }
 
 ABMD5 ExpectedMd5(const nlohmann::json& json) {
   ABMD5 table;
-  table.Version = json.at("Version");
+  table.Version = TextOf(json.at("Version"));
   if (json.at("ABMD5List").is_null()) return table;
   table.ABMD5List.emplace();
   for (const auto& entry : json.at("ABMD5List")) {
-    table.ABMD5List->push_back(ABMD5Base{entry.at("Name"), entry.at("Md5"), entry.at("Size").get<float>()});
+    table.ABMD5List->push_back(ABMD5Base{TextOf(entry.at("Name")), TextOf(entry.at("Md5")), entry.at("Size").get<float>()});
   }
   return table;
 }

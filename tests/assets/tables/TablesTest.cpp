@@ -44,9 +44,9 @@ TEST(Tables, AMalformedEntryIsAnErrorNamingItsClass) {
 
 TEST(Tables, WritingSharesEqualTextsAndTheEmptyListArray) {
   AssetBundleConfig config;
-  config.ABList = std::vector<ABBase>{{"Assets/a", 1, "common", "a", std::vector<std::string>{}},
-                                      {"Assets/b", 2, "b", "b", std::vector<std::string>{"common"}},
-                                      {"Assets/c", 3, "c", "c", std::vector<std::string>{}}};
+  config.ABList = std::vector<ABBase>{{"Assets/a", 1, "common", "a", TextList{}},
+                                      {"Assets/b", 2, "b", "b", TextList{"common"}},
+                                      {"Assets/c", 3, "c", "c", TextList{}}};
   ValuePtr root = Reader::Read(WriteAssetBundleConfig(config));
   const ArrayValue& entries = root->AsClass().Field("ABList").AsClass().Field("_items").AsArray();
   auto dependencies = [&](std::size_t i) { return entries.At(i).AsClass().MemberPtr(4); };
@@ -55,26 +55,79 @@ TEST(Tables, WritingSharesEqualTextsAndTheEmptyListArray) {
   EXPECT_EQ(ReadAssetBundleConfig(WriteAssetBundleConfig(config)), config);
 }
 
-TEST(Tables, NullTextsReadAsEmpty) {
-  ABMD5 table{"", std::vector<ABMD5Base>{{"bundle", "0cc175b9c0f1b6a831c399e269772661", 1.5f}}};
-  ValuePtr root = Reader::Read(WriteABMD5(table));
-  // Rebuild the stream with the entry's name and the version nulled.
-  const ClassValue& md5 = root->AsClass();
-  const ClassValue& list = md5.MemberValue(1).AsClass();
-  const ClassValue& entry = list.Field("_items").AsArray().At(0).AsClass();
-  ValuePtr nulledEntry =
-      Value::Class(ClassValue(entry.SharedLayout(), {Value::Null(), entry.MemberPtr(1), entry.MemberPtr(2)}));
-  std::vector<ValuePtr> items = list.Field("_items").AsArray().Elements();
-  items[0] = nulledEntry;
-  ValuePtr nulledList = Value::Class(
-      ClassValue(list.SharedLayout(), {Value::Array(ArrayValue(list.Field("_items").AsArray().ElementType(), items)),
-                                       list.MemberPtr(1), list.MemberPtr(2)}));
-  ValuePtr nulledRoot = Value::Class(ClassValue(md5.SharedLayout(), {Value::Null(), nulledList}));
-  std::optional<ABMD5> read = ReadABMD5(Writer::Write(*nulledRoot));
+// A copy of a class value with one member replaced.
+ValuePtr WithMember(const ValuePtr& object, std::size_t index, ValuePtr member) {
+  const ClassValue& instance = object->AsClass();
+  std::vector<ValuePtr> members;
+  for (std::size_t i = 0; i < instance.MemberCount(); ++i) members.push_back(instance.MemberPtr(i));
+  members.at(index) = std::move(member);
+  return Value::Class(ClassValue(instance.SharedLayout(), std::move(members), instance.Inlined()));
+}
+
+// A copy of an array value with one element replaced.
+ValuePtr WithElement(const ValuePtr& array, std::size_t index, ValuePtr element) {
+  std::vector<ValuePtr> elements = array->AsArray().Elements();
+  elements.at(index) = std::move(element);
+  return Value::Array(ArrayValue(array->AsArray().ElementType(), std::move(elements)));
+}
+
+// An item of a list value (its item array is member 0) replaced.
+ValuePtr WithListItem(const ValuePtr& list, std::size_t index, ValuePtr item) {
+  return WithMember(list, 0, WithElement(list->AsClass().MemberPtr(0), index, std::move(item)));
+}
+
+// The platform's catalogue-basic with the second entry's AssetName null and its dependency list
+// holding a null in place of "fonts", written in the formatter's own form.
+std::vector<uint8_t> CatalogueWithNullTexts() {
+  ValuePtr root = Reader::Read(vostre::test::ReadNrbfFixture("catalogue-basic.bytes"));
+  const ValuePtr& list = root->AsClass().MemberPtr(0);
+  const ValuePtr& entry = list->AsClass().MemberPtr(0)->AsArray().Elements().at(1);
+  constexpr std::size_t kAssetName = 3;
+  constexpr std::size_t kDependences = 4;
+  ValuePtr nulled = WithMember(entry, kAssetName, Value::Null());
+  nulled = WithMember(nulled, kDependences, WithListItem(entry->AsClass().MemberPtr(kDependences), 1, Value::Null()));
+  return Writer::Write(*WithMember(root, 0, WithListItem(list, 1, nulled)));
+}
+
+TEST(Tables, NullTextsOfACatalogueStayNullAndWriteBackTheirBytes) {
+  const std::vector<uint8_t> bytes = CatalogueWithNullTexts();
+  std::optional<AssetBundleConfig> read = ReadAssetBundleConfig(bytes);
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->Version, "");
-  EXPECT_EQ(read->ABMD5List->at(0).Name, "");
+  const ABBase& entry = read->ABList->at(1);
+  EXPECT_EQ(entry.Path, "Assets/Prefabs/UI/LoginView.prefab");
+  EXPECT_EQ(entry.AssetName, std::nullopt);
+  EXPECT_EQ(entry.ABDependences, (TextList{"ui_common", std::nullopt}));
+  EXPECT_EQ(read->ABList->at(2).ABDependences, (TextList{"ui_common", "fonts", "ui_common"}));
+  EXPECT_EQ(WriteAssetBundleConfig(*read), bytes);
+}
+
+TEST(Tables, NullAndEmptyTextsStayApart) {
+  AssetBundleConfig config;
+  config.ABList = std::vector<ABBase>{{"", 1, std::nullopt, "", TextList{"", std::nullopt, ""}},
+                                      {std::nullopt, 2, "", std::nullopt, TextList{std::nullopt, std::nullopt}}};
+  EXPECT_EQ(ReadAssetBundleConfig(WriteAssetBundleConfig(config)), config);
+
+  ABMD5 table{std::nullopt, std::vector<ABMD5Base>{{"", std::nullopt, 1.5f}, {std::nullopt, "", 2}}};
+  EXPECT_EQ(ReadABMD5(WriteABMD5(table)), table);
+  table.Version = "";
+  EXPECT_EQ(ReadABMD5(WriteABMD5(table)), table);
+}
+
+TEST(Tables, NullTextsOfAnMd5TableStayNullAndWriteBackTheirBytes) {
+  ABMD5 table{"1.0", std::vector<ABMD5Base>{{"bundle", "0cc175b9c0f1b6a831c399e269772661", 1.5f}}};
+  ValuePtr root = Reader::Read(WriteABMD5(table));
+  // The version and the entry's name nulled.
+  const ValuePtr& list = root->AsClass().MemberPtr(1);
+  const ValuePtr& entry = list->AsClass().MemberPtr(0)->AsArray().Elements().at(0);
+  ValuePtr nulledRoot = WithMember(WithMember(root, 0, Value::Null()), 1,
+                                   WithListItem(list, 0, WithMember(entry, 0, Value::Null())));
+  const std::vector<uint8_t> bytes = Writer::Write(*nulledRoot);
+  std::optional<ABMD5> read = ReadABMD5(bytes);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Version, std::nullopt);
+  EXPECT_EQ(read->ABMD5List->at(0).Name, std::nullopt);
   EXPECT_EQ(read->ABMD5List->at(0).Md5, "0cc175b9c0f1b6a831c399e269772661");
+  EXPECT_EQ(WriteABMD5(*read), bytes);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ std::vector<BadStream> BadStreams() {
        "bad text length at offset 22", 22});
   cases.push_back({"ArrayLongerThanTheStream",
                    [] { return StreamBuilder().Header().ObjectArray(1, 1000000).Null().End(); },
-                   "array length 1000000 exceeds the 2 bytes left at offset 17", kAfterHeader});
+                   "array length 1000000 exceeds the 28 elements a stream of 28 bytes can hold at offset 17", kAfterHeader});
   cases.push_back({"NegativeArrayLength", [] { return StreamBuilder().Header().ObjectArray(1, -1).End(); },
                    "negative array length at offset 22", 22});
   cases.push_back({"PrimitiveArrayLongerThanTheStream",
@@ -187,6 +187,17 @@ TEST(ReaderLimits, SharedObjectsThatExpandPastTheStreamAreRejected) {
     FAIL() << "read without error";
   } catch (const NrbfError& error) {
     EXPECT_EQ(std::string(error.what()), "shared objects expand to more values than the stream has bytes at offset 17");
+  }
+}
+
+// A list's spare capacity is a null run: at the end of a stream its array is longer than the bytes left.
+TEST(ReaderEdges, ANullRunMayBeLongerThanTheBytesLeft) {
+  for (int32_t length : {4, 28}) {
+    StreamBuilder s;
+    s.Header().ObjectArray(1, length).Byte(13).Byte(static_cast<uint8_t>(length)).End();
+    auto root = Reader::Read(s.Bytes());
+    ASSERT_EQ(root->AsArray().Size(), static_cast<std::size_t>(length));
+    EXPECT_TRUE(root->AsArray().At(static_cast<std::size_t>(length) - 1).IsNull());
   }
 }
 

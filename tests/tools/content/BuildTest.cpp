@@ -92,12 +92,12 @@ TEST_F(SampleBuild, CatalogueKeysEveryAssetWithItsBundleChain) {
   auto catalogue = assets::tables::ReadAssetBundleConfig(Bytes("AssetbundleConfig.bytes"));
   ASSERT_TRUE(catalogue && catalogue->ABList);
   ASSERT_EQ(catalogue->ABList->size(), 13u);
-  for (const auto& entry : *catalogue->ABList) EXPECT_EQ(entry.Crc, Crc32::GetCrc32(entry.Path)) << entry.Path;
+  for (const auto& entry : *catalogue->ABList) EXPECT_EQ(entry.Crc, Crc32::GetCrc32(entry.Path.value())) << *entry.Path;
   const auto& login = catalogue->ABList->at(4);
   EXPECT_EQ(login.Path, "Assets/Prefabs/UI/LoginView.prefab");
   EXPECT_EQ(login.ABName, "ui_login");
   EXPECT_EQ(login.AssetName, "LoginView");
-  EXPECT_EQ(login.ABDependences, (std::vector<std::string>{"configs", "ui_common"}));
+  EXPECT_EQ(login.ABDependences, (assets::tables::TextList{"configs", "ui_common"}));
 }
 
 TEST_F(SampleBuild, Md5TableListsTheStoredBundles) {
@@ -106,7 +106,7 @@ TEST_F(SampleBuild, Md5TableListsTheStoredBundles) {
   EXPECT_EQ(table->Version, "1.0.0");
   ASSERT_EQ(table->ABMD5List->size(), 6u);
   for (const auto& entry : *table->ABMD5List) {
-    const std::string& stored = files.at("bundles/" + entry.Name);
+    const std::string& stored = files.at("bundles/" + entry.Name.value());
     EXPECT_EQ(entry.Md5, BrimelFrame::ABFrame::MD5Manager::Md5(stored));
     EXPECT_EQ(entry.Size, static_cast<float>(stored.size()));
   }

@@ -50,10 +50,16 @@ TEST(ContentToolCommandLine, EncryptAndDecryptInPlace) {
   ASSERT_EQ(RunContentTool(args("encrypt")).code, 0);
   EXPECT_EQ(folder.Read("bundle"), once);  // already encrypted: unchanged
 
-  auto wrongKey = RunContentTool({"decrypt", file});
-  EXPECT_EQ(wrongKey.code, 1);
-  EXPECT_EQ(wrongKey.err, "vostre-content: Padding is invalid and cannot be removed.\n");
-  EXPECT_EQ(folder.Read("bundle"), once);
+  // The file is named and the cause given, never the key tried.
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"decrypt", file},
+                                                std::vector<std::string>{"decrypt", file, "--password", "guess-42"}}) {
+    auto wrongKey = RunContentTool(wrong);
+    EXPECT_EQ(wrongKey.code, 1);
+    EXPECT_EQ(wrongKey.err, "vostre-content: " + file +
+                                " does not decrypt: the key (--password), salt (--salt) or IV (--iv) do not match the "
+                                "ones it was encrypted with, or the file is damaged\n");
+    EXPECT_EQ(folder.Read("bundle"), once);
+  }
 
   ASSERT_EQ(RunContentTool(args("decrypt")).code, 0);
   EXPECT_EQ(folder.Read("bundle"), "plain bundle bytes");
