@@ -1,6 +1,7 @@
 #include "tools/content/OutputFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,6 +47,22 @@ void RemoveQuietly(const fs::path& path) {
   fs::remove_all(path, ignored);
 }
 
+// A build killed half way (Ctrl-C) leaves its staging folder behind; the next build beside it
+// removes those of processes no longer running.
+void RemoveStaleStaging(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".new-";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    RemoveQuietly(entry.path());
+  }
+}
+
 // One sync of the file system that holds the folder: cheaper than a sync per file, and every file
 // written is on disk before the swap makes the build visible.
 void SyncFileSystemOf(const fs::path& folder) {
@@ -66,6 +83,7 @@ OutputFolder::OutputFolder(const std::string& folder) {
   std::error_code error;
   fs::create_directories(target_.parent_path(), error);
   if (error) Fail(target_.parent_path(), error.message());
+  RemoveStaleStaging(target_);
   staging_ = Sibling(target_, "new");
   RemoveQuietly(staging_);
   fs::create_directory(staging_, error);

@@ -7,7 +7,7 @@
 //
 // The staging folder is the temporary name of the whole build, so its files are written in place,
 // without a temporary file and a sync each; one sync of the file system before the swap puts them
-// all on disk.
+// all on disk. The staging folders that killed builds left beside the target are removed.
 
 #include <filesystem>
 #include <string>

@@ -3,8 +3,8 @@
 // The workers share with the caller only the locked queue of job numbers and the locked queue of
 // finished results. Jobs start in number order. When a job raises, no later job starts; the jobs
 // already running finish, and the failure of the lowest number is raised to the caller, the one a
-// single worker would have met first. A failure in the caller's own handling stops the workers the
-// same way.
+// single worker would have met first. A failure in the caller's own handling (or a thread that
+// cannot start) stops the workers the same way and is raised once they have all returned.
 
 #include <algorithm>
 #include <condition_variable>
@@ -31,17 +31,17 @@ class ParallelJobs {
   static void Run(size_t count, size_t workers, const Job& job, const Collect& collect) {
     ParallelJobs jobs(count, job);
     std::vector<std::thread> threads;
-    const size_t started = std::clamp<size_t>(workers, 1, std::max<size_t>(count, 1));
-    for (size_t i = 0; i < started; ++i) threads.emplace_back([&jobs] { jobs.Work(); });
-    std::exception_ptr collectFailure;
+    std::exception_ptr callerFailure;
     try {
+      const size_t wanted = std::clamp<size_t>(workers, 1, std::max<size_t>(count, 1));
+      while (threads.size() < wanted) threads.emplace_back([&jobs] { jobs.Work(); });
       while (auto finished = jobs.NextFinished()) collect(finished->first, std::move(finished->second));
-    } catch (...) {
-      collectFailure = std::current_exception();
+    } catch (...) {  // a thread that could not start, or the caller's own handling
+      callerFailure = std::current_exception();
       jobs.StopAll();
     }
     for (std::thread& thread : threads) thread.join();
-    if (collectFailure) std::rethrow_exception(collectFailure);
+    if (callerFailure) std::rethrow_exception(callerFailure);
     if (jobs.failure_) std::rethrow_exception(jobs.failure_);
   }
 

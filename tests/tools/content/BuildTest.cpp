@@ -187,6 +187,17 @@ TEST(ContentBuild, AnUnrelatedFolderIsNotReplaced) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"notes.txt"});
 }
 
+TEST(ContentBuild, StagingFoldersOfKilledBuildsAreRemoved) {
+  TempFolder folder;
+  // No process has this number; process 1 always runs.
+  for (const char* staging : {".out.new-999999999", ".out.new-1", ".other.new-999999999"}) {
+    std::filesystem::create_directories(folder.File(staging) + "/bundles");
+    folder.Write(std::string(staging) + "/bundles/half", "half a build");
+  }
+  ASSERT_EQ(RunContentTool({"build", SampleDescription(), "--out", folder.File("out")}).code, 0);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".other.new-999999999", ".out.new-1", "out"}));
+}
+
 TEST(ContentBuild, AnEarlierBuildSurvivesAFailedOne) {
   TempFolder folder;
   const std::string out = folder.File("out");
