@@ -1,10 +1,11 @@
 #pragma once
 // Scratch space for the benchmarks that work on real files: a fresh folder under the system's
 // temporary directory, removed with everything in it at the end; and child processes (the command
-// line tools the benchmarks compare against) timed around spawn and wait.
+// line tools the benchmarks compare against) timed around spawn and wait, with their peak memory.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -50,12 +51,18 @@ inline std::string NoiseBytes(size_t size, uint32_t seed) {
   return bytes;
 }
 
-// Runs the program (looked up on PATH) with its output sent to /dev/null; its exit status, or -1.
-inline int RunQuietly(const std::vector<std::string>& args) {
+struct ChildRun {
+  int status = -1;      // the exit status, or -1 when it did not start or did not exit
+  long peakKiB = 0;     // the child's largest resident set
+};
+
+// Runs the program (looked up on PATH) in `folder` (empty: here) with its output sent to /dev/null.
+inline ChildRun RunChild(const std::vector<std::string>& args, const std::string& folder = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::vector<std::string> copies = args;
   std::vector<char*> argv;
   for (auto& arg : copies) argv.push_back(arg.data());
@@ -63,10 +70,17 @@ inline int RunQuietly(const std::vector<std::string>& args) {
   pid_t pid = -1;
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  ChildRun run;
+  if (spawned != 0) return run;
   int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  struct rusage usage {};
+  if (::wait4(pid, &status, 0, &usage) != pid) return run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peakKiB = usage.ru_maxrss;
+  return run;
 }
+
+// The exit status of the program run as RunChild runs it, or -1.
+inline int RunQuietly(const std::vector<std::string>& args) { return RunChild(args).status; }
 
 }  // namespace vostre::bench

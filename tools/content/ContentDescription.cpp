@@ -162,11 +162,24 @@ BrimelFrame::ABFrame::CDNABUpdateInfo ReadUpdateInfo(const Json& json, const std
   return *BrimelFrame::ABFrame::CDNABUpdateInfo::FromJson(json.dump());
 }
 
-std::string ReadSourceFile(const std::filesystem::path& folder, const std::string& file, const std::string& field) {
-  if (!engine::IsSafeEntryName(file)) Members::Fail(field, "must be a relative path inside the description's folder");
+std::string SourceField(size_t bundle, size_t asset) {
+  return "bundles[" + std::to_string(bundle) + "].assets[" + std::to_string(asset) + "].file";
+}
+
+std::string ReadSourceFile(const std::filesystem::path& path, const std::string& field) {
   try {
-    std::vector<uint8_t> bytes = BrimelFrame::ABFrame::ReadOnlyFile::ReadAll((folder / file).string());
+    std::vector<uint8_t> bytes = BrimelFrame::ABFrame::ReadOnlyFile::ReadAll(path.string());
     return std::string(bytes.begin(), bytes.end());
+  } catch (const std::exception& e) {
+    Members::Fail(field, std::string("cannot be read: ") + e.what());
+  }
+}
+
+// A file read later must still be there and be a regular file now, so that a bad path fails the
+// description, not the build half way.
+void CheckSourceFile(const std::filesystem::path& path, const std::string& field) {
+  try {
+    BrimelFrame::ABFrame::ReadOnlyFile opened(path.string());
   } catch (const std::exception& e) {
     Members::Fail(field, std::string("cannot be read: ") + e.what());
   }
@@ -188,7 +201,7 @@ void CheckDecodes(const AssetSource& asset, const std::string& path) {
   }
 }
 
-AssetSource ReadAsset(const Json& json, const std::string& path, const std::filesystem::path& folder) {
+AssetSource ReadAsset(const Json& json, const std::string& path, const std::filesystem::path& folder, SourceFiles sources) {
   Members m(json, path);
   AssetSource asset;
   asset.path = m.RequiredText("path");
@@ -208,7 +221,18 @@ AssetSource ReadAsset(const Json& json, const std::string& path, const std::file
   if ((file != nullptr) + (text != nullptr) + (value != nullptr) != 1) {
     Members::Fail(path, "needs exactly one of \"file\", \"text\" and \"value\"");
   }
-  if (file) asset.bytes = ReadSourceFile(folder, m.Text("file", *file), m.PathOf("file"));
+  if (file) {
+    const std::string relative = m.Text("file", *file);
+    if (!engine::IsSafeEntryName(relative)) {
+      Members::Fail(m.PathOf("file"), "must be a relative path inside the description's folder");
+    }
+    if (sources == SourceFiles::ReadAtBuild && asset.kind == engine::AssetKind::Text) {
+      CheckSourceFile(folder / relative, m.PathOf("file"));
+      asset.file = folder / relative;
+    } else {
+      asset.bytes = ReadSourceFile(folder / relative, m.PathOf("file"));
+    }
+  }
   if (text) asset.bytes = m.Text("text", *text);
   if (value) asset.bytes = value->dump();
   m.Finish();
@@ -216,7 +240,8 @@ AssetSource ReadAsset(const Json& json, const std::string& path, const std::file
   return asset;
 }
 
-BundleSource ReadBundle(const Json& json, const std::string& path, const std::filesystem::path& folder) {
+BundleSource ReadBundle(const Json& json, const std::string& path, const std::filesystem::path& folder,
+                        SourceFiles sources) {
   Members m(json, path);
   BundleSource bundle;
   bundle.name = m.RequiredText("name");
@@ -234,7 +259,7 @@ BundleSource ReadBundle(const Json& json, const std::string& path, const std::fi
   std::set<std::string> names;
   for (size_t i = 0; i < assets.size(); ++i) {
     const std::string field = m.PathOf("assets") + "[" + std::to_string(i) + "]";
-    AssetSource asset = ReadAsset(assets[i], field, folder);
+    AssetSource asset = ReadAsset(assets[i], field, folder, sources);
     if (!names.insert(asset.name).second) Members::Fail(field + ".name", "repeats " + Quoted(asset.name) + " in this bundle");
     bundle.assets.push_back(std::move(asset));
   }
@@ -298,7 +323,8 @@ void CheckAssetKeys(const ContentDescription& description) {
 
 }  // namespace
 
-ContentDescription ContentDescription::Parse(std::string_view text, const std::filesystem::path& folder) {
+ContentDescription ContentDescription::Parse(std::string_view text, const std::filesystem::path& folder,
+                                             SourceFiles sources) {
   Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) throw DescriptionError("the description is not JSON");
   Members m(json, "");
@@ -328,7 +354,7 @@ ContentDescription ContentDescription::Parse(std::string_view text, const std::f
   std::set<std::string> names;
   for (size_t i = 0; i < bundles.size(); ++i) {
     const std::string field = "bundles[" + std::to_string(i) + "]";
-    BundleSource bundle = ReadBundle(bundles[i], field, folder);
+    BundleSource bundle = ReadBundle(bundles[i], field, folder, sources);
     if (!names.insert(bundle.name).second) Members::Fail(field + ".name", "repeats the bundle " + Quoted(bundle.name));
     description.bundles.push_back(std::move(bundle));
   }
@@ -338,21 +364,29 @@ ContentDescription ContentDescription::Parse(std::string_view text, const std::f
   return description;
 }
 
-ContentDescription ContentDescription::Load(const std::filesystem::path& file) {
+ContentDescription ContentDescription::Load(const std::filesystem::path& file, SourceFiles sources) {
   std::vector<uint8_t> bytes;
   try {
     bytes = BrimelFrame::ABFrame::ReadOnlyFile::ReadAll(file.string());
   } catch (const std::exception& e) {
     throw DescriptionError(std::string("the description cannot be read: ") + e.what());
   }
-  return Parse(support::lang::AsText(bytes), file.parent_path());
+  return Parse(support::lang::AsText(bytes), file.parent_path(), sources);
 }
 
-std::vector<std::string> ContentDescription::LoadOrder(const std::string& bundle) const {
-  std::map<std::string, const BundleSource*> byName;
-  for (const BundleSource& source : bundles) byName[source.name] = &source;
+std::string ContentDescription::AssetBytes(size_t bundle, size_t asset) const {
+  const AssetSource& source = bundles.at(bundle).assets.at(asset);
+  if (source.file.empty()) return source.bytes;
+  return ReadSourceFile(source.file, SourceField(bundle, asset));
+}
+
+namespace {
+
+using BundleIndex = std::map<std::string_view, const BundleSource*>;
+
+std::vector<std::string> OrderOf(const BundleIndex& byName, const BundleSource& bundle) {
   std::vector<std::string> order;
-  std::set<std::string> placed;
+  std::set<std::string_view> placed;
   // Parse refused cycles, so this ends.
   std::function<void(const BundleSource&)> place = [&](const BundleSource& source) {
     for (const std::string& name : source.dependencies) {
@@ -362,8 +396,29 @@ std::vector<std::string> ContentDescription::LoadOrder(const std::string& bundle
       if (placed.insert(name).second) order.push_back(name);
     }
   };
-  place(*byName.at(bundle));
+  place(bundle);
   return order;
+}
+
+BundleIndex IndexOf(const std::vector<BundleSource>& bundles) {
+  BundleIndex byName;
+  for (const BundleSource& source : bundles) byName[source.name] = &source;
+  return byName;
+}
+
+}  // namespace
+
+std::vector<std::string> ContentDescription::LoadOrder(const std::string& bundle) const {
+  const BundleIndex byName = IndexOf(bundles);
+  return OrderOf(byName, *byName.at(bundle));
+}
+
+std::vector<std::vector<std::string>> ContentDescription::LoadOrders() const {
+  const BundleIndex byName = IndexOf(bundles);
+  std::vector<std::vector<std::string>> orders;
+  orders.reserve(bundles.size());
+  for (const BundleSource& bundle : bundles) orders.push_back(OrderOf(byName, bundle));
+  return orders;
 }
 
 }  // namespace vostre::content

@@ -38,7 +38,15 @@ struct AssetSource {
   std::string name;  // name inside the bundle
   engine::AssetKind kind = engine::AssetKind::Text;
   std::string bytes;
+  // When not empty, the source file the build reads the bytes from (and bytes stays empty).
+  std::filesystem::path file{};
 };
+
+// When a description's source files are read: all while it is parsed, or each as the build makes
+// its bundle, so that a large content build never holds every source in memory. Text assets are
+// the ones read late (their files are only checked to open as regular files); any other kind is
+// read and decoded at once, as the check that it loads needs its bytes.
+enum class SourceFiles { ReadNow, ReadAtBuild };
 
 struct BundleSource {
   std::string name;
@@ -62,11 +70,19 @@ struct ContentDescription {
   // Raises DescriptionError naming the field for anything the build could not use: a missing or
   // mistyped member, an unsafe name, a repeated bundle, asset path or catalogue key, an unknown or
   // cyclic dependency, a source file that cannot be read, an asset that does not decode.
-  static ContentDescription Parse(std::string_view text, const std::filesystem::path& folder);
-  static ContentDescription Load(const std::filesystem::path& file);
+  static ContentDescription Parse(std::string_view text, const std::filesystem::path& folder,
+                                  SourceFiles sources = SourceFiles::ReadNow);
+  static ContentDescription Load(const std::filesystem::path& file, SourceFiles sources = SourceFiles::ReadNow);
+
+  // The bytes of bundles[bundle].assets[asset], read from its file when it has one; raises
+  // DescriptionError naming the field when the file cannot be read. Safe to call from several
+  // threads at once.
+  std::string AssetBytes(size_t bundle, size_t asset) const;
 
   // Every bundle the named one needs, in load order: dependencies of dependencies first, each once.
   std::vector<std::string> LoadOrder(const std::string& bundle) const;
+  // LoadOrder of every bundle, in the order of bundles.
+  std::vector<std::vector<std::string>> LoadOrders() const;
 };
 
 }  // namespace vostre::content

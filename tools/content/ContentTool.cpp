@@ -35,10 +35,11 @@ int Build(const CommandArguments& args, std::ostream& out) {
   if (args.positional.size() != 1) throw UsageError{"build: needs exactly one DESCRIPTION"};
   auto folder = args.Option("out");
   if (!folder || folder->empty()) throw UsageError{"build: needs --out DIR"};
-  const ContentDescription description = ContentDescription::Load(args.positional.front());
-  const BuildFiles files = ContentBuild::Make(description);
-  OutputFolder::Replace(*folder, files);
-  out << "built " << description.bundles.size() << " bundles, " << files.size() << " files into " << *folder << "\n";
+  const ContentDescription description = ContentDescription::Load(args.positional.front(), SourceFiles::ReadAtBuild);
+  OutputFolder output(*folder);
+  const size_t files = ContentBuild::Write(description, output, ContentBuild::DefaultWorkers());
+  output.Commit();
+  out << "built " << description.bundles.size() << " bundles, " << files << " files into " << *folder << "\n";
   return ContentTool::kOk;
 }
 

@@ -6,6 +6,7 @@
 #include "assets/AES.h"
 #include "assets/Crc32.h"
 #include "assets/MD5Manager.h"
+#include "assets/ZipWrapper.h"
 #include "assets/VersionInfoSource.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetBundle.h"
@@ -19,6 +20,10 @@
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/tools/content/ContentToolRun.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/content/ContentDescription.h"
+#include "tools/content/DescriptionError.h"
+#include "tools/content/OutputFolder.h"
 
 namespace {
 
@@ -135,6 +140,15 @@ TEST_F(SampleBuild, ArchiveHoldsTheBundlesUnderTheFolderName) {
   for (const auto& entry : archive->entries) entries[entry.name] = entry.bytes;
   EXPECT_EQ(entries.size(), 6u);
   EXPECT_EQ(entries.at("StreamingAssets/configs"), files.at("bundles/configs"));
+  // Stored, not deflated a second time: each encrypted bundle stands in the archive as it is.
+  for (const auto& [name, bytes] : entries) {
+    EXPECT_NE(files.at("StreamingAssets.zip").find(bytes), std::string::npos) << name;
+  }
+
+  // The unpacking of load mode 2 gives back every bundle file.
+  TempFolder unpacked;
+  ASSERT_TRUE(ZipWrapper::UnzipFile(out + "/StreamingAssets.zip", unpacked.Path()));
+  for (const auto& [name, bytes] : entries) EXPECT_EQ(unpacked.Read(name), files.at("bundles/" + name.substr(name.find('/') + 1)));
 }
 
 TEST_F(SampleBuild, BuiltInResourcesLoadAsTheHostReadsThem) {
@@ -174,6 +188,17 @@ TEST(ContentBuild, AnUnrelatedFolderIsNotReplaced) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"notes.txt"});
 }
 
+TEST(ContentBuild, StagingFoldersOfKilledBuildsAreRemoved) {
+  TempFolder folder;
+  // No process has this number; process 1 always runs.
+  for (const char* staging : {".out.new-999999999", ".out.new-1", ".other.new-999999999"}) {
+    std::filesystem::create_directories(folder.File(staging) + "/bundles");
+    folder.Write(std::string(staging) + "/bundles/half", "half a build");
+  }
+  ASSERT_EQ(RunContentTool({"build", SampleDescription(), "--out", folder.File("out")}).code, 0);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".other.new-999999999", ".out.new-1", "out"}));
+}
+
 TEST(ContentBuild, AnEarlierBuildSurvivesAFailedOne) {
   TempFolder folder;
   const std::string out = folder.File("out");
@@ -183,6 +208,99 @@ TEST(ContentBuild, AnEarlierBuildSurvivesAFailedOne) {
   EXPECT_EQ(RunContentTool({"build", bad, "--out", out}).code, 1);
   EXPECT_EQ(FilesUnder(out), before);
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"bad.json", "out"}));
+}
+
+// Forty bundles whose names do not come in description order (the archive sorts them, the tables
+// keep description order), with source files of many sizes, inline assets and dependencies.
+class ManyBundles : public testing::Test {
+ protected:
+  static constexpr int kBundles = 40;
+
+  void SetUp() override { WriteSources(); }
+
+  void WriteSources() {
+    std::filesystem::create_directories(sources.File("files"));
+    nlohmann::ordered_json bundles = nlohmann::ordered_json::array();
+    for (int i = 0; i < kBundles; ++i) {
+      const std::string name = "b" + std::to_string((i * 17) % kBundles);
+      std::string bytes(static_cast<size_t>((i * 7919) % 60000 + 1), '\0');
+      for (size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<char>((k * 31 + static_cast<size_t>(i)) % 251);
+      sources.Write("files/" + name + ".bin", bytes);
+      nlohmann::ordered_json bundle = {{"name", name}, {"dependencies", nlohmann::ordered_json::array()}};
+      if (i >= 1) bundle["dependencies"].push_back(bundles[i - 1]["name"]);
+      if (i >= 3) bundle["dependencies"].push_back(bundles[i - 3]["name"]);
+      bundle["assets"] = {{{"path", "Assets/Data/" + name + ".bin"}, {"name", "Data"}, {"type", "text"}, {"file", "files/" + name + ".bin"}},
+                          {{"path", "Assets/Text/" + name + ".txt"}, {"name", "Note"}, {"type", "text"}, {"text", "note " + name}}};
+      bundles.push_back(bundle);
+    }
+    json = {{"appIdentifier", "com.example.many"}, {"bundleCode", 3}, {"version", "2.0"},
+            {"platforms", {{{"platform", "LinuxPlayer"}, {"cdnUrl", "http://h/"}}}}, {"bundles", bundles}};
+  }
+
+  std::string DescriptionFile(bool encrypted) {
+    nlohmann::ordered_json description = json;
+    description["encrypted"] = encrypted;
+    return sources.Write("content.json", description.dump(2));
+  }
+
+  // A build through the content tool's own path: source files read by the workers, files streamed
+  // into the staging folder.
+  std::map<std::string, std::string> BuildWith(size_t workers, const std::string& description) {
+    const std::string out = outputs.File("out" + std::to_string(built++));
+    {
+      auto read = vostre::content::ContentDescription::Load(description, vostre::content::SourceFiles::ReadAtBuild);
+      vostre::content::OutputFolder output(out);
+      vostre::content::ContentBuild::Write(read, output, workers);
+      output.Commit();
+    }
+    return FilesUnder(out);
+  }
+
+  TempFolder sources;
+  TempFolder outputs;
+  nlohmann::ordered_json json;
+  int built = 0;
+};
+
+TEST_F(ManyBundles, EveryFileIsTheSameWhateverTheNumberOfWorkers) {
+  for (const bool encrypted : {true, false}) {
+    const std::string description = DescriptionFile(encrypted);
+    const auto oneWorker = BuildWith(1, description);
+    ASSERT_EQ(oneWorker.size(), 2u * kBundles + 12u);
+    for (const size_t workers : {2u, 5u, 16u, 64u}) {
+      const auto many = BuildWith(workers, description);
+      ASSERT_EQ(many.size(), oneWorker.size()) << workers;
+      for (const auto& [name, bytes] : oneWorker) EXPECT_TRUE(many.at(name) == bytes) << name << " with " << workers << " workers";
+    }
+    // The command line, the memory build of the tests and a description read whole agree too.
+    const std::string out = outputs.File("tool");
+    auto run = RunContentTool({"build", description, "--out", out});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "built 40 bundles, 92 files into " + out + "\n");
+    EXPECT_TRUE(FilesUnder(out) == oneWorker);
+    std::filesystem::remove_all(out);
+    EXPECT_TRUE(vostre::content::ContentBuild::Make(vostre::content::ContentDescription::Load(description), 7) == oneWorker);
+  }
+}
+
+TEST_F(ManyBundles, AMissingSourceFailsWithTheFirstBundleInDescriptionOrder) {
+  for (const size_t workers : {1u, 8u}) {
+    WriteSources();
+    const std::string description = DescriptionFile(true);
+    auto read = vostre::content::ContentDescription::Load(description, vostre::content::SourceFiles::ReadAtBuild);
+    // Gone after the description was read: found only when the workers reach them.
+    std::filesystem::remove(read.bundles[29].assets[0].file);
+    std::filesystem::remove(read.bundles[11].assets[0].file);
+    const std::string out = outputs.File("failed");
+    try {
+      vostre::content::OutputFolder output(out);
+      vostre::content::ContentBuild::Write(read, output, workers);
+      ADD_FAILURE() << "the build went through";
+    } catch (const vostre::content::DescriptionError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("bundles[11].assets[0].file: cannot be read: ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(outputs.Entries(), std::vector<std::string>{}) << "no staging folder is left behind";
+  }
 }
 
 }  // namespace

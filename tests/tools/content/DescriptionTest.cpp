@@ -117,4 +117,51 @@ TEST(ContentDescription, SourceFilesAreReadBesideTheDescription) {
   EXPECT_EQ(read.bundles[0].assets[0].bytes, std::string("\x00\x01", 2));
 }
 
+TEST(ContentDescription, TextSourcesReadAtBuildAreOnlyCheckedWhileParsing) {
+  vostre::test::TempFolder folder;
+  std::filesystem::create_directories(folder.File("files"));
+  folder.Write("files/a.bin", std::string("\x00\x01", 2));
+  folder.Write("files/s.json", R"({"type": "BrimelFrame.ABFrame.ContentFolderSettings", "value": {}})");
+  Json description = Base();
+  description["bundles"][0]["assets"][0].erase("text");
+  description["bundles"][0]["assets"][0]["file"] = "files/a.bin";
+  description["bundles"][0]["assets"].push_back(
+      Json::parse(R"({"path": "Assets/S.asset", "name": "S", "type": "settings", "file": "files/s.json"})"));
+  const auto sources = vostre::content::SourceFiles::ReadAtBuild;
+  ContentDescription read = ContentDescription::Parse(description.dump(), folder.Path(), sources);
+  EXPECT_EQ(read.bundles[0].assets[0].bytes, "");
+  EXPECT_EQ(read.bundles[0].assets[0].file, std::filesystem::path(folder.Path()) / "files/a.bin");
+  EXPECT_EQ(read.AssetBytes(0, 0), std::string("\x00\x01", 2));
+  // Other kinds are read at once: the check that they load needs their bytes.
+  EXPECT_TRUE(read.bundles[0].assets[1].file.empty());
+  EXPECT_EQ(read.AssetBytes(0, 1), folder.Read("files/s.json"));
+  EXPECT_EQ(read.AssetBytes(1, 0), "b");
+
+  // A file that is not there, or not a file, fails the description as before.
+  for (const char* bad : {"files/missing.bin", "files"}) {
+    description["bundles"][0]["assets"][0]["file"] = bad;
+    try {
+      ContentDescription::Parse(description.dump(), folder.Path(), sources);
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const DescriptionError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("bundles[0].assets[0].file: cannot be read: ", 0), 0u) << e.what();
+    }
+  }
+  // One that goes away after parsing fails the read that needs it, naming the field.
+  std::filesystem::remove(folder.File("files/a.bin"));
+  try {
+    read.AssetBytes(0, 0);
+    ADD_FAILURE() << "a removed file was read";
+  } catch (const DescriptionError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("bundles[0].assets[0].file: cannot be read: ", 0), 0u) << e.what();
+  }
+}
+
+TEST(ContentDescription, LoadOrdersListEveryBundlesOrder) {
+  ContentDescription description = ContentDescription::Parse(Base().dump(), ".");
+  const auto orders = description.LoadOrders();
+  ASSERT_EQ(orders.size(), description.bundles.size());
+  for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(orders[i], description.LoadOrder(description.bundles[i].name));
+}
+
 }  // namespace

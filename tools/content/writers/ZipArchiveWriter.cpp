@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/assets/EntryNames.h"
+#include "engine/core/AtomicFile.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -18,16 +19,26 @@ constexpr char kEmptyArchive[22] = {'P', 'K', 5, 6};
 // libzip stores local time in the entries, so the moment is taken from local midnight of the fixed
 // date: the stored date and time are the same in every time zone.
 time_t FixedEntryTime() {
-  std::tm local{};
-  local.tm_year = 2000 - 1900;
-  local.tm_mon = 0;
-  local.tm_mday = 1;
-  local.tm_isdst = -1;
-  return std::mktime(&local);
+  static const time_t when = [] {
+    std::tm local{};
+    local.tm_year = 2000 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 1;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+  }();
+  return when;
 }
 
 [[noreturn]] void Fail(const std::string& what, const char* reason) {
   throw support::lang::InvalidOperationError("cannot write the zip archive: " + what + ": " + reason);
+}
+
+// Raises with libzip's reason after giving the archive up.
+[[noreturn]] void Abandon(zip_t* archive, const std::string& what) {
+  const std::string reason = zip_strerror(archive);
+  zip_discard(archive);
+  Fail(what, reason.c_str());
 }
 
 std::string ReadBack(zip_source_t* output) {
@@ -47,10 +58,38 @@ std::string ReadBack(zip_source_t* output) {
 
 }  // namespace
 
-void ZipArchiveWriter::Add(std::string name, std::string bytes) {
+void ZipArchiveWriter::Add(std::string name, std::string bytes, Method method) {
+  AddEntry(std::move(name), Entry{std::move(bytes), {}, method});
+}
+
+void ZipArchiveWriter::AddFile(std::string name, std::string path, Method method) {
+  AddEntry(std::move(name), Entry{{}, std::move(path), method});
+}
+
+void ZipArchiveWriter::AddEntry(std::string name, Entry entry) {
   if (!IsSafeEntryName(name)) throw support::lang::ArgumentError("unsafe zip entry name \"" + name + "\"");
   if (entries_.count(name)) throw support::lang::ArgumentError("the zip entry " + name + " is added twice");
-  entries_.emplace(std::move(name), std::move(bytes));
+  entries_.emplace(std::move(name), std::move(entry));
+}
+
+void ZipArchiveWriter::AddEntriesTo(zip_t* archive) const {
+  const time_t when = FixedEntryTime();
+  for (const auto& [name, entry] : entries_) {
+    zip_source_t* data = entry.file.empty() ? zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0)
+                                            : zip_source_file(archive, entry.file.c_str(), 0, 0);
+    const zip_int64_t index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      if (data) zip_source_free(data);
+      Abandon(archive, "add " + name);
+    }
+    const auto at = static_cast<zip_uint64_t>(index);
+    const bool store = entry.method == Method::Store;
+    if (zip_set_file_compression(archive, at, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : kDeflateLevel) != 0 ||
+        zip_file_set_mtime(archive, at, when, 0) != 0 ||
+        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, kRegularFileAttributes) != 0) {
+      Abandon(archive, "describe " + name);
+    }
+  }
 }
 
 std::string ZipArchiveWriter::Write() const {
@@ -68,35 +107,10 @@ std::string ZipArchiveWriter::Write() const {
   }
   zip_error_fini(&error);
   zip_source_keep(output);  // read back after zip_close
-  const time_t when = FixedEntryTime();
-  for (const auto& [name, bytes] : entries_) {
-    zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    const zip_int64_t index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
-    if (index < 0) {
-      if (data) zip_source_free(data);
-      const std::string reason = zip_strerror(archive);
-      zip_discard(archive);
-      zip_source_free(output);
-      Fail("add " + name, reason.c_str());
-    }
-    const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, kDeflateLevel) != 0 ||
-        zip_file_set_mtime(archive, at, when, 0) != 0 ||
-        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, kRegularFileAttributes) != 0) {
-      const std::string reason = zip_strerror(archive);
-      zip_discard(archive);
-      zip_source_free(output);
-      Fail("describe " + name, reason.c_str());
-    }
-  }
-  if (zip_close(archive) != 0) {
-    const std::string reason = zip_strerror(archive);
-    zip_discard(archive);
-    zip_source_free(output);
-    Fail("finish", reason.c_str());
-  }
   std::string bytes;
   try {
+    AddEntriesTo(archive);
+    if (zip_close(archive) != 0) Abandon(archive, "finish");
     bytes = ReadBack(output);
   } catch (...) {
     zip_source_free(output);
@@ -104,6 +118,25 @@ std::string ZipArchiveWriter::Write() const {
   }
   zip_source_free(output);
   return bytes;
+}
+
+void ZipArchiveWriter::WriteTo(const std::string& path) const {
+  if (entries_.empty()) {
+    // libzip removes an archive that would be empty instead of writing its end record.
+    if (auto reason = AtomicFile::TryWrite(path, std::string_view(kEmptyArchive, sizeof kEmptyArchive))) Fail(path, reason->c_str());
+    return;
+  }
+  int openError = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, openError);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    Fail("open " + path, reason.c_str());
+  }
+  AddEntriesTo(archive);
+  if (zip_close(archive) != 0) Abandon(archive, "finish " + path);
 }
 
 }  // namespace engine
