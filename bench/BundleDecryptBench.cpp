@@ -3,10 +3,7 @@
 // the key at hand (EVP, a fresh context and output buffer per call, as any caller would write it;
 // for the file, read whole with one read(2) first).
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -74,18 +71,6 @@ std::vector<uint8_t> OpenSslDecrypt(std::span<const uint8_t> cipher, const Fixtu
   return plain;
 }
 
-// open, fstat, one read(2) into a buffer of the file's size.
-std::vector<uint8_t> ReadWhole(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("cannot open " + path);
-  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
-  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  if (got != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("cannot read " + path);
-  return bytes;
-}
-
 void CheckPlain(const std::vector<uint8_t>& plain, const Fixture& f) {
   if (plain != f.plain) throw std::runtime_error("decrypted bytes differ");
 }
@@ -114,7 +99,7 @@ void BM_ReadAndOpenSslDecrypt(benchmark::State& state) {
   Fixture& f = TheFixture();
   const size_t marker = f.settings.Marker.size();
   for (auto _ : state) {
-    const std::vector<uint8_t> content = ReadWhole(f.path);
+    const std::vector<uint8_t> content = vostre::bench::ReadWhole(f.path);
     benchmark::DoNotOptimize(OpenSslDecrypt(std::span(content).subspan(marker), f));
   }
 }
