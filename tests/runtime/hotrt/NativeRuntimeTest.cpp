@@ -1,8 +1,8 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -162,8 +162,8 @@ TEST_F(NativeRuntimeTest, ARefusedModuleLeavesNoMemoryFileBehindAndALoadedOneKee
   EXPECT_EQ(OpenDescriptors(), before + 1);
 }
 
-// With every descriptor taken no memory file can be made; what the checks refuse is still refused
-// for that reason, and only a module that passed them all fails to load.
+// With no file allowed to grow, no memory file can be filled; what the checks refuse is still
+// refused for that reason, and only a module that passed them all fails to load.
 TEST_F(NativeRuntimeTest, WithoutAMemoryFileTheChecksStillSpeakFirst) {
   const std::vector<std::pair<std::vector<uint8_t>, HotRefusal>> cases = {
       {EnvelopeWriter::Write(keys_.Header("assembly", "HotFix_Vostre"), library_, keys_.stranger), HotRefusal::BadSignature},
@@ -171,13 +171,11 @@ TEST_F(NativeRuntimeTest, WithoutAMemoryFileTheChecksStillSpeakFirst) {
       {keys_.Module("HotFix_Vostre", library_), HotRefusal::LoadFailed},
   };
   rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  const int lowestFree = ::dup(0);
-  ASSERT_GE(lowestFree, 0);
-  ::close(lowestFree);
-  rlimit full = saved;
-  full.rlim_cur = static_cast<rlim_t>(lowestFree);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
   std::vector<std::pair<HotRefusal, std::string>> seen;
   for (const auto& c : cases) {
     try {
@@ -187,9 +185,10 @@ TEST_F(NativeRuntimeTest, WithoutAMemoryFileTheChecksStillSpeakFirst) {
       seen.emplace_back(error.Refusal(), error.what());
     }
   }
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previousHandler);
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i].first, cases[i].second) << seen[i].second;
-  EXPECT_EQ(seen.back().second, "cannot load the module: memfd_create: Too many open files");
+  EXPECT_EQ(seen.back().second, "cannot load the module: write: File too large");
   EXPECT_EQ(std::getenv(kMarker), nullptr);
   EXPECT_TRUE(runtime_.LoadedAssemblies().empty());
 }
