@@ -17,6 +17,16 @@ struct CipherContextDeleter {
   void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
+// Fetched once: the built-in EVP_aes_256_cbc() makes OpenSSL look the implementation up again on
+// every start, under its locks. Kept for the process, so never freed.
+const EVP_CIPHER* Aes256Cbc() {
+  static const EVP_CIPHER* const cipher = [] {
+    const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return fetched ? fetched : EVP_aes_256_cbc();
+  }();
+  return cipher;
+}
+
 std::vector<uint8_t> Run(std::span<const uint8_t> key, std::span<const uint8_t> iv, std::span<const uint8_t> input,
                          bool encrypt) {
   if (key.size() != AesCbc::kKeyBytes)
@@ -28,7 +38,7 @@ std::vector<uint8_t> Run(std::span<const uint8_t> key, std::span<const uint8_t> 
 
   std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
   if (!context ||
-      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+      EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
     throw CryptographicError("AES cipher could not be started");
 
   std::vector<uint8_t> output(input.size() + AesCbc::kBlockBytes);

@@ -4,7 +4,7 @@
 
 #include "assets/AesCbc.h"
 #include "assets/Base64.h"
-#include "assets/PasswordKeyDerivation.h"
+#include "assets/DerivedKeyCache.h"
 #include "support/lang/Exceptions.h"
 
 namespace BrimelFrame::ABFrame {
@@ -51,7 +51,7 @@ std::vector<uint8_t> BundleCipher::EncryptFileContent(std::span<const uint8_t> p
 
 std::vector<uint8_t> BundleCipher::KeyFor(std::string_view password) const {
   if (password.empty()) throw support::lang::ArgumentError(std::string(kEmptyKey));
-  return PasswordKeyDerivation::DeriveKey(password, salt_, AesCbc::kKeyBytes);
+  return DerivedKeyCache::Shared().KeyFor(password, salt_, AesCbc::kKeyBytes);
 }
 
 }  // namespace BrimelFrame::ABFrame

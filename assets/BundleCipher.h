@@ -1,7 +1,8 @@
 #pragma once
 // The encrypted bundle file format for one set of key material: the marker, then the AES-256-CBC
 // cipher text of the whole plain file under a key derived from a password. The settings are checked
-// and decoded once, when the cipher is made.
+// and decoded once, when the cipher is made; each password's key is derived once
+// (DerivedKeyCache).
 //
 // One fixed IV and no authentication: this hides content from casual reading; it proves nothing
 // about where a file came from.

@@ -1,12 +1,15 @@
 #pragma once
 // Scratch space for the benchmarks that work on real files: a fresh folder under the system's
-// temporary directory, removed with everything in it at the end; and child processes (the command
-// line tools the benchmarks compare against) timed around spawn and wait, with their peak memory.
+// temporary directory, removed with everything in it at the end; files read whole the plain way;
+// and child processes (the command line tools the benchmarks compare against) timed around spawn
+// and wait, with their peak memory.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +51,26 @@ inline std::string NoiseBytes(size_t size, uint32_t seed) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     for (size_t k = 0; k < 8 && i + k < size; ++k) bytes[i + k] = static_cast<char>(state >> (56 - 8 * k));
   }
+  return bytes;
+}
+
+// A whole file read the plain way: one buffer of the file's size, filled by read(2).
+inline std::vector<uint8_t> ReadWhole(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot open " + path);
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got <= 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  if (filled != bytes.size()) throw std::runtime_error("cannot read " + path);
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -56,7 +57,9 @@ void RemoveFile() {
   std::filesystem::remove_all(File().folder, ignored);
 }
 
-std::string DigestOf(const std::string& bytes) {
+// Of a std::string or a byte vector.
+template <class Bytes>
+std::string DigestOf(const Bytes& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
@@ -74,26 +77,8 @@ void DigestInMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
 }
 
-// The plain way over a file: one buffer of the file's size, filled by read(2), then one digest call.
-std::string ReadWhole(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) std::abort();
-  struct stat info {};
-  ::fstat(fd, &info);
-  std::string bytes(static_cast<size_t>(info.st_size), '\0');
-  size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (got <= 0) break;
-    filled += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  bytes.resize(filled);
-  return bytes;
-}
-
 void ReadWholeThenDigest(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DigestOf(ReadWhole(File().path)));
+  for (auto _ : state) benchmark::DoNotOptimize(DigestOf(vostre::bench::ReadWhole(File().path)));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
 }
 

@@ -1,4 +1,5 @@
-// Message bus Send to 1 and 10 handlers against calling as many std::functions directly.
+// Message bus Send to 1 and 10 handlers against calling as many std::functions directly, and the
+// one-handler send against the delegate call it makes.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,17 @@ void BM_DirectFunctions(benchmark::State& state) {
   benchmark::DoNotOptimize(counters.front().hits);
 }
 
+// One bound-member delegate called directly: what a send to one handler cannot do without.
+void BM_DelegateCall(benchmark::State& state) {
+  Counter counter;
+  MsgHandler handler = MsgHandler::Bind(&counter, &Counter::Hit);
+  benchmark::DoNotOptimize(handler);  // called as the bus calls it, not inlined from what the compiler saw
+  const Box data1 = 1;
+  const Box none;
+  for (auto _ : state) handler(data1, none, none);
+  benchmark::DoNotOptimize(counter.hits);
+}
+BENCHMARK(BM_DelegateCall);
 BENCHMARK(BM_BusSend)->Arg(1)->Arg(10);
 BENCHMARK(BM_DirectFunctions)->Arg(1)->Arg(10);
 
@@ -51,5 +63,6 @@ BENCHMARK(BM_DirectFunctions)->Arg(1)->Arg(10);
 
 int main(int argc, char** argv) {
   return vostre::bench::RunWithRatios(argc, argv, {{"BM_BusSend/1", "BM_DirectFunctions/1"},
-                                                   {"BM_BusSend/10", "BM_DirectFunctions/10"}});
+                                                   {"BM_BusSend/10", "BM_DirectFunctions/10"},
+                                                   {"BM_BusSend/1", "BM_DelegateCall"}});
 }

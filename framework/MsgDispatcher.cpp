@@ -1,7 +1,6 @@
 #include "framework/MsgDispatcher.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -9,6 +8,10 @@
 #include "framework/MyDebuger.h"
 
 namespace BrimelFrame {
+
+// Constant-initialised (empty lists), so sends before any registration are safe.
+MsgHandlerList detail::gMsgTypeLists[kMsgTypeCount];
+
 namespace {
 
 // An entry that exists stands for the managed list's leading do-nothing handler: a registered
@@ -22,14 +25,15 @@ struct NameHash {
 };
 using NameTable = std::unordered_map<std::string, HandlerList, NameHash, std::equal_to<>>;
 
-// MsgType entries sit in a slot per value; values outside the enumeration use a map.
+// MsgType entries sit in a slot per value; values outside the enumeration use a map. A slot
+// without an entry holds an empty list, so a send need not test for the entry.
 class TypeTable {
  public:
   HandlerList* find(MsgType key) {
     auto index = static_cast<int32_t>(key);
     if (index >= 0 && index < kMsgTypeCount) {
-      auto& slot = slots_[static_cast<size_t>(index)];
-      return slot ? &*slot : nullptr;
+      auto slot = static_cast<size_t>(index);
+      return present_[slot] ? &detail::gMsgTypeLists[slot] : nullptr;
     }
     auto found = others_.find(index);
     return found == others_.end() ? nullptr : &found->second;
@@ -37,27 +41,27 @@ class TypeTable {
   HandlerList& findOrAdd(MsgType key) {
     auto index = static_cast<int32_t>(key);
     if (index >= 0 && index < kMsgTypeCount) {
-      auto& slot = slots_[static_cast<size_t>(index)];
-      if (!slot) slot.emplace();
-      return *slot;
+      auto slot = static_cast<size_t>(index);
+      present_[slot] = true;
+      return detail::gMsgTypeLists[slot];
     }
     return others_[index];
   }
   bool erase(MsgType key) {
     auto index = static_cast<int32_t>(key);
     if (index >= 0 && index < kMsgTypeCount) {
-      auto& slot = slots_[static_cast<size_t>(index)];
-      if (!slot) return false;
+      auto slot = static_cast<size_t>(index);
+      if (!present_[slot]) return false;
       // Move out first: a send that holds this list keeps its own reference.
-      HandlerList dropped = std::move(*slot);
-      slot.reset();
+      HandlerList dropped = std::move(detail::gMsgTypeLists[slot]);
+      present_[slot] = false;
       return true;
     }
     return others_.erase(index) > 0;
   }
 
  private:
-  std::array<std::optional<HandlerList>, kMsgTypeCount> slots_;
+  std::array<bool, kMsgTypeCount> present_{};
   std::unordered_map<int32_t, HandlerList> others_;
 };
 
@@ -92,7 +96,7 @@ template <class Table, class Key>
 void Run(Table& table, const Key& key, const support::lang::Box& d1, const support::lang::Box& d2,
          const support::lang::Box& d3) {
   // The list holds itself for the send, so a handler may remove this entry.
-  if (HandlerList* list = Find(table, key)) list->Invoke(d1, d2, d3);
+  if (HandlerList* list = Find(table, key)) return list->Invoke(d1, d2, d3);
 }
 
 template <class Table, class Key>
@@ -128,7 +132,7 @@ void MsgDispatcher::Register(int32_t msgtype, MsgName mgsname, const MsgHandler&
   FindOrAdd(tables().mRegisterTypeMsgs[msgtype], *mgsname).Add(onMsgReceived);
 }
 
-void MsgDispatcher::Send(MsgType msgName, const Box& data1, const Box& data2, const Box& data3) {
+void MsgDispatcher::SendOther(MsgType msgName, const Box& data1, const Box& data2, const Box& data3) {
   Run(tables().mRegisteredMsgs, msgName, data1, data2, data3);
 }
 

@@ -5,22 +5,21 @@
 // the sender. Main thread only.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "framework/MsgHandler.h"
+#include "framework/MsgHandlerList.h"
 #include "framework/MsgType.h"
 #include "support/lang/Box.h"
-#include "support/lang/Delegate.h"
 
 namespace BrimelFrame {
 
-using MsgHandler =
-    support::lang::Delegate<void(const support::lang::Box&, const support::lang::Box&, const support::lang::Box&)>;
-
-// A text name that may be null: the managed callers pass null names, which several operations
-// treat differently from the empty text.
-using MsgName = std::optional<std::string_view>;
+namespace detail {
+// The handler lists of the enumerated message types, one per value (an empty list where none is
+// registered), so that the inline send below finds its list without a call into the library.
+extern MsgHandlerList gMsgTypeLists[kMsgTypeCount];
+}  // namespace detail
 
 class MsgDispatcher {
  public:
@@ -30,7 +29,12 @@ class MsgDispatcher {
   static void Register(MsgName msgName, const MsgHandler& onMsgReceived);
   static void Register(int32_t msgtype, MsgName mgsname, const MsgHandler& onMsgReceived);
 
-  static void Send(MsgType msgName, const Box& data1 = {}, const Box& data2 = {}, const Box& data3 = {});
+  // Inline: the common send (one handler) is a bounds test, two loads and the handler's call.
+  static void Send(MsgType msgName, const Box& data1 = {}, const Box& data2 = {}, const Box& data3 = {}) {
+    const auto index = static_cast<uint32_t>(msgName);
+    if (index < static_cast<uint32_t>(kMsgTypeCount)) return detail::gMsgTypeLists[index].Invoke(data1, data2, data3);
+    SendOther(msgName, data1, data2, data3);
+  }
   static void Send(MsgName msgName, const Box& data1 = {}, const Box& data2 = {}, const Box& data3 = {});
   static void SendTypeMsg(int32_t msgtype, MsgName msgName, const Box& data1 = {}, const Box& data2 = {},
                           const Box& data3 = {});
@@ -66,6 +70,7 @@ class MsgDispatcher {
   static void UnRegisterAll(const std::string& msgName) { UnRegisterAll(MsgName(msgName)); }
 
  private:
+  static void SendOther(MsgType msgName, const Box& data1, const Box& data2, const Box& data3);
   static MsgName Name(const char* text) { return text ? MsgName(std::string_view(text)) : std::nullopt; }
 };
 

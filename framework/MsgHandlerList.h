@@ -2,24 +2,30 @@
 // The bus's handler list: immutable once shared, replaced on change, so a send walks the list that
 // was current when it began. The count is not atomic: the bus lives on the main thread, and an
 // atomic count per send would cost more than the handlers themselves.
+//
+// The common send, one handler that owns nothing (a bound member or a free function), calls it
+// without holding the list: nothing of the list is read once the call has begun, so the handler
+// may change or drop the list meanwhile, and a snapshot of one handler is that handler.
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "framework/MsgDispatcher.h"
+#include "framework/MsgHandler.h"
 
 namespace BrimelFrame {
 
 class MsgHandlerList {
  public:
-  MsgHandlerList() = default;
+  constexpr MsgHandlerList() = default;
   MsgHandlerList(const MsgHandlerList&) = delete;
   MsgHandlerList& operator=(const MsgHandlerList&) = delete;
-  MsgHandlerList(MsgHandlerList&& other) noexcept : shared_(std::exchange(other.shared_, nullptr)) {}
+  MsgHandlerList(MsgHandlerList&& other) noexcept
+      : single_(std::exchange(other.single_, nullptr)), shared_(std::exchange(other.shared_, nullptr)) {}
   MsgHandlerList& operator=(MsgHandlerList&& other) noexcept {
     if (this != &other) {
       Release(shared_);
+      single_ = std::exchange(other.single_, nullptr);
       shared_ = std::exchange(other.shared_, nullptr);
     }
     return *this;
@@ -29,6 +35,7 @@ class MsgHandlerList {
   void Add(const MsgHandler& handler) {
     if (!handler) return;
     Writable().push_back(handler);
+    Refresh();
   }
 
   // Removes the last occurrence; nothing when absent.
@@ -39,6 +46,7 @@ class MsgHandlerList {
       if (current[i] == handler) {
         auto& handlers = Writable();
         handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
+        Refresh();
         return;
       }
     }
@@ -46,6 +54,19 @@ class MsgHandlerList {
 
   template <class... Data>
   void Invoke(const Data&... data) const {
+    if (single_) return (*single_)(data...);
+    InvokeAll(data...);
+  }
+
+ private:
+  struct Shared {
+    int32_t refs = 1;
+    std::vector<MsgHandler> handlers;
+  };
+
+  // Apart from the fast send, so that it stays a plain jump to the handler.
+  template <class... Data>
+  [[gnu::noinline]] void InvokeAll(const Data&... data) const {
     Shared* snapshot = shared_;
     if (!snapshot) return;
     ++snapshot->refs;
@@ -55,12 +76,6 @@ class MsgHandlerList {
     } hold{snapshot};
     for (const MsgHandler& handler : snapshot->handlers) handler(data...);
   }
-
- private:
-  struct Shared {
-    int32_t refs = 1;
-    std::vector<MsgHandler> handlers;
-  };
 
   static void Release(Shared* list) {
     if (list && --list->refs == 0) delete list;
@@ -78,6 +93,13 @@ class MsgHandlerList {
     return shared_->handlers;
   }
 
+  // After every change of the list: the storage may have moved.
+  void Refresh() {
+    const auto& handlers = shared_->handlers;
+    single_ = handlers.size() == 1 && handlers.front().OwnsNothing() ? &handlers.front() : nullptr;
+  }
+
+  const MsgHandler* single_ = nullptr;  // the list's only handler when the fast send may call it
   Shared* shared_ = nullptr;
 };
 

@@ -25,7 +25,13 @@ class EnvelopeVerifier {
  public:
   EnvelopeVerifier(TrustSettings trust, std::string hostAbi) : trust_(std::move(trust)), hostAbi_(std::move(hostAbi)) {}
 
+  // Every check, in order.
   Envelope Verify(std::span<const uint8_t> bytes, const EnvelopeExpectation& expected) const;
+  // The same in two steps, so that work on the payload that maps nothing may go on while the
+  // signature is checked: first sizes, magic, header, kind, name, host ABI id and trusted key...
+  Envelope CheckBeforeSignature(std::span<const uint8_t> bytes, const EnvelopeExpectation& expected) const;
+  // ...then the signature and the minimum version.
+  void CheckSignature(const Envelope& envelope, const EnvelopeExpectation& expected) const;
 
   const TrustSettings& Trust() const { return trust_; }
   const std::string& HostAbi() const { return hostAbi_; }

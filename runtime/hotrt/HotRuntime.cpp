@@ -29,9 +29,11 @@ std::shared_ptr<HotModule> HotRuntime::LoadAssembly(std::span<const uint8_t> byt
   for (const auto& module : loaded_) {
     if (module->Name() == name) throw HotModuleError(HotRefusal::AlreadyLoaded, "module \"" + name + "\" is loaded already");
   }
-  const Envelope envelope = verifier_.Verify(
-      bytes, EnvelopeExpectation{EnvelopeFormat::kKindAssembly, {name}, verifier_.Trust().minimumVersion});
-  const Registration registration = Open(envelope);
+  const EnvelopeExpectation expected{EnvelopeFormat::kKindAssembly, {name}, verifier_.Trust().minimumVersion};
+  const Envelope envelope = verifier_.CheckBeforeSignature(bytes, expected);
+  std::unique_ptr<Staging> staged = Stage(envelope);
+  verifier_.CheckSignature(envelope, expected);
+  const Registration registration = Open(envelope, std::move(staged));
   HotRegistrar registrar(name);
   bool registered = false;
   try {
@@ -43,6 +45,8 @@ std::shared_ptr<HotModule> HotRuntime::LoadAssembly(std::span<const uint8_t> byt
   loaded_.push_back(registrar.Module());
   return loaded_.back();
 }
+
+std::unique_ptr<HotRuntime::Staging> HotRuntime::Stage(const Envelope&) { return nullptr; }
 
 std::vector<std::shared_ptr<HotModule>> HotRuntime::LoadedAssemblies() const {
   if (!builtIn_) {

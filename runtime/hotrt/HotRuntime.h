@@ -31,9 +31,21 @@ class HotRuntime : public IHotRuntime {
 
   const EnvelopeVerifier& Verifier() const { return verifier_; }
 
+  // Work a runtime begins on a module's payload once the header passed its checks, so that it goes
+  // on while the signature is checked. It must map nothing as code; when a later check fails it is
+  // dropped unused.
+  class Staging {
+   public:
+    virtual ~Staging() = default;
+  };
+
  protected:
-  // Called only with an envelope that passed every check; raises HotModuleError.
-  virtual Registration Open(const Envelope& envelope) = 0;
+  // Called with an envelope whose checks up to the trusted key passed, before its signature is
+  // checked. None: nothing to begin.
+  virtual std::unique_ptr<Staging> Stage(const Envelope& envelope);
+  // Called only with an envelope that passed every check, and what Stage began for it; raises
+  // HotModuleError.
+  virtual Registration Open(const Envelope& envelope, std::unique_ptr<Staging> staged) = 0;
 
  private:
   EnvelopeVerifier verifier_;

@@ -17,7 +17,7 @@ class InProcessHotRuntime final : public HotRuntime {
   void RegisterModule(std::string name, Registration registration) { modules_[std::move(name)] = std::move(registration); }
 
  protected:
-  Registration Open(const Envelope& envelope) override;
+  Registration Open(const Envelope& envelope, std::unique_ptr<Staging> staged) override;
 
  private:
   std::map<std::string, Registration, std::less<>> modules_;

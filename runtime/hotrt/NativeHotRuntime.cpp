@@ -6,22 +6,29 @@
 #include "runtime/hotrt/HotModuleEntry.h"
 #include "runtime/hotrt/HotModuleError.h"
 #include "runtime/hotrt/PrivateModuleFile.h"
-#include "runtime/hotrt/SealedMemoryFile.h"
+#include "runtime/hotrt/StagedMemoryFile.h"
 
 namespace runtime::hotrt {
 
-HotRuntime::Registration NativeHotRuntime::Open(const Envelope& envelope) {
+bool NativeHotRuntime::UsesFallback() const { return !fallbackFolder_.empty() && !SealedMemoryFile::Available(); }
+
+std::unique_ptr<HotRuntime::Staging> NativeHotRuntime::Stage(const Envelope& envelope) {
+  if (UsesFallback()) return nullptr;
+  return std::make_unique<StagedMemoryFile>(envelope.header.name, envelope.payload);
+}
+
+HotRuntime::Registration NativeHotRuntime::Open(const Envelope& envelope, std::unique_ptr<Staging> staged) {
   ElfCheck::Check(envelope.payload);
   const std::string& name = envelope.header.name;
   void* handle = nullptr;
-  if (!fallbackFolder_.empty() && !SealedMemoryFile::Available()) {
+  if (auto* memoryFile = dynamic_cast<StagedMemoryFile*>(staged.get())) {
+    SealedMemoryFile& file = memoryFile->Wait();
+    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle) file.KeepOpen();
+  } else {
     // Unlinked once mapped: the loader keeps the mapping, and the next module gets a fresh name.
     const PrivateModuleFile file(fallbackFolder_, name, envelope.payload);
     handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
-  } else {
-    SealedMemoryFile file(name, envelope.payload);
-    handle = ::dlopen(file.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle) file.KeepOpen();
   }
   if (!handle) {
     const char* why = ::dlerror();

@@ -1,9 +1,9 @@
 #pragma once
-// The runtime of the app: a verified payload is checked as ELF, written to a sealed memory file,
-// compared back against the verified bytes and opened with the dynamic loader from that file, so
-// what runs is exactly what was verified. Where memory files are unavailable and a fallback
-// folder is set (under the persistent data), a PrivateModuleFile takes their place. Modules are
-// never closed.
+// The runtime of the app: a module's payload is written to a sealed memory file on a worker thread
+// while the signature is checked; once every check passed (the ELF check last), the loader opens
+// that file, so what runs is exactly what was verified. Where memory files are unavailable and a
+// fallback folder is set (under the persistent data), a PrivateModuleFile written after the checks
+// takes their place. Modules are never closed.
 
 #include <string>
 
@@ -18,9 +18,12 @@ class NativeHotRuntime final : public HotRuntime {
   void SetFallbackFolder(std::string folder) { fallbackFolder_ = std::move(folder); }
 
  protected:
-  Registration Open(const Envelope& envelope) override;
+  std::unique_ptr<Staging> Stage(const Envelope& envelope) override;
+  Registration Open(const Envelope& envelope, std::unique_ptr<Staging> staged) override;
 
  private:
+  bool UsesFallback() const;
+
   std::string fallbackFolder_;
 };
 

@@ -30,16 +30,6 @@ SealedMemoryFile::SealedMemoryFile(const std::string& name, std::span<const uint
       written += static_cast<size_t>(put);
     }
     if (::fcntl(fd_, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0) Fail("seal");
-    if (!bytes.empty()) {
-      void* mapped = ::mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
-      if (mapped == MAP_FAILED) Fail("mmap");
-      const bool same = std::memcmp(mapped, bytes.data(), bytes.size()) == 0;
-      ::munmap(mapped, bytes.size());
-      if (!same) {
-        errno = EIO;
-        Fail("read-back comparison");
-      }
-    }
   } catch (...) {
     ::close(fd_);
     throw;

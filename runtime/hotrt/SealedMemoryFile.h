@@ -1,6 +1,7 @@
 #pragma once
-// An anonymous memory file holding a copy of some bytes, sealed against every later change, and
-// checked to read back exactly those bytes. Its /proc path is what the dynamic loader opens.
+// An anonymous memory file holding a copy of some bytes, sealed against every later change (write,
+// grow, shrink and further seals), so that what the dynamic loader opens through its /proc path is
+// exactly what was written. The seal is the kernel's promise; nothing is read back.
 
 #include <cstdint>
 #include <span>

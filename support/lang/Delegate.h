@@ -120,6 +120,10 @@ class Delegate<R(Args...)> {
 
   explicit operator bool() const { return invoke_ != nullptr; }
 
+  // True for a free function or a bound member: such a delegate owns nothing, and its call reads
+  // nothing of the delegate once it has begun, so the delegate may be destroyed while the call runs.
+  bool OwnsNothing() const { return callable_ == nullptr; }
+
   // The bound object for member delegates, the key for keyed ones; null otherwise.
   const void* Target() const {
     return kind_ == Kind::Member || kind_ == Kind::KeyPointer ? target_ : nullptr;

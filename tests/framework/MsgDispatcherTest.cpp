@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,118 @@ TEST_F(MsgDispatcherTest, AThrowingHandlerEndsTheSendAndReachesTheSender) {
   EXPECT_THROW(MsgDispatcher::Send(MsgType::MemoryNotEnough), std::runtime_error);
   EXPECT_EQ(r.calls, std::vector<std::string>{"A"});
 }
+
+// The four ways to file a handler. A send to one handler that owns nothing takes a short way; the
+// rules of a send hold on it as on the long one.
+struct Route {
+  const char* name;
+  std::function<void(const MsgHandler&)> add;
+  std::function<void(const MsgHandler&)> remove;
+  std::function<void()> removeAll;
+  std::function<void()> send;
+};
+
+const Route kRoutes[] = {
+    {"EnumeratedType", [](const MsgHandler& h) { MsgDispatcher::Register(MsgType::OnHit, h); },
+     [](const MsgHandler& h) { MsgDispatcher::UnRegister(MsgType::OnHit, h); },
+     [] { MsgDispatcher::UnRegisterAll(MsgType::OnHit); }, [] { MsgDispatcher::Send(MsgType::OnHit, 7); }},
+    {"TypeOutsideTheEnumeration", [](const MsgHandler& h) { MsgDispatcher::Register(static_cast<MsgType>(99), h); },
+     [](const MsgHandler& h) { MsgDispatcher::UnRegister(static_cast<MsgType>(99), h); },
+     [] { MsgDispatcher::UnRegisterAll(static_cast<MsgType>(99)); },
+     [] { MsgDispatcher::Send(static_cast<MsgType>(99), 7); }},
+    {"Name", [](const MsgHandler& h) { MsgDispatcher::Register("x", h); },
+     [](const MsgHandler& h) { MsgDispatcher::UnRegister("x", h); }, [] { MsgDispatcher::UnRegisterAll("x"); },
+     [] { MsgDispatcher::Send("x", 7); }},
+    {"GroupAndName", [](const MsgHandler& h) { MsgDispatcher::Register(4, "x", h); },
+     [](const MsgHandler& h) { MsgDispatcher::UnRegister(4, "x", h); }, [] { MsgDispatcher::UnRegisterAll(4, "x"); },
+     [] { MsgDispatcher::SendTypeMsg(4, "x", 7); }},
+};
+
+void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
+
+// Bound members that change their own list while it runs them.
+struct SelfChanging {
+  const Route* route = nullptr;
+  std::vector<std::string> calls;
+  MsgHandler Handler(void (SelfChanging::*method)(const Box&, const Box&, const Box&)) {
+    return MsgHandler::Bind(this, method);
+  }
+  void RemovesItself(const Box& d1, const Box&, const Box&) {
+    calls.push_back("removes " + std::to_string(std::any_cast<int>(d1)));
+    route->remove(Handler(&SelfChanging::RemovesItself));
+  }
+  void AddsAnother(const Box&, const Box&, const Box&) {
+    calls.push_back("adds");
+    route->add(Handler(&SelfChanging::Other));
+  }
+  void Other(const Box&, const Box&, const Box&) { calls.push_back("other"); }
+  void DropsAllAndSendsAgain(const Box&, const Box&, const Box&) {
+    calls.push_back("drops");
+    route->removeAll();
+    route->send();
+  }
+  void Throws(const Box&, const Box&, const Box&) { throw std::runtime_error("handler failed"); }
+};
+
+class MsgDispatcherOneHandlerTest : public ::testing::TestWithParam<Route> {
+ protected:
+  void SetUp() override {
+    MyDebuger::InitLogger();
+    s.route = &GetParam();
+  }
+  vostre::test::CapturedLog log;
+  SelfChanging s;
+};
+
+TEST_P(MsgDispatcherOneHandlerTest, AHandlerRemovingItselfOrItsListFinishesItsSendAndIsGoneAfter) {
+  // Dropping the list also leaves a send nested in the handler with nothing to run.
+  const std::pair<void (SelfChanging::*)(const Box&, const Box&, const Box&), const char*> cases[] = {
+      {&SelfChanging::RemovesItself, "removes 7"}, {&SelfChanging::DropsAllAndSendsAgain, "drops"}};
+  for (const auto& [method, call] : cases) {
+    s.calls.clear();
+    GetParam().add(s.Handler(method));
+    GetParam().send();
+    GetParam().send();
+    EXPECT_EQ(s.calls, std::vector<std::string>{call});
+  }
+}
+
+TEST_P(MsgDispatcherOneHandlerTest, AHandlerAddedDuringASendRunsFromTheNextSend) {
+  GetParam().add(s.Handler(&SelfChanging::AddsAnother));
+  GetParam().send();
+  EXPECT_EQ(s.calls, std::vector<std::string>{"adds"});
+  GetParam().send();
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"adds", "adds", "other"}));
+}
+
+TEST_P(MsgDispatcherOneHandlerTest, AnExceptionReachesTheSender) {
+  GetParam().add(s.Handler(&SelfChanging::Throws));
+  EXPECT_THROW(GetParam().send(), std::runtime_error);
+}
+
+TEST_P(MsgDispatcherOneHandlerTest, AHandlerOwningItsCallableKeepsItThroughItsSend) {
+  // The list held the only copy of the lambda and its captures; the send must keep them alive.
+  std::string seen;
+  GetParam().add(MsgHandler(&seen, [text = std::string(64, 'q'), &seen, route = s.route](const Box&, const Box&, const Box&) {
+    route->removeAll();
+    seen = text;
+  }));
+  GetParam().send();
+  EXPECT_EQ(seen, std::string(64, 'q'));
+}
+
+TEST_P(MsgDispatcherOneHandlerTest, ASecondHandlerEndsTheShortWayAndRemovingItRestoresIt) {
+  GetParam().add(s.Handler(&SelfChanging::Other));
+  GetParam().add(s.Handler(&SelfChanging::AddsAnother));
+  GetParam().send();
+  GetParam().remove(s.Handler(&SelfChanging::AddsAnother));
+  GetParam().remove(s.Handler(&SelfChanging::Other));
+  GetParam().send();
+  EXPECT_EQ(s.calls, (std::vector<std::string>{"other", "adds", "other"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, MsgDispatcherOneHandlerTest, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MsgType, NamesFollowTheNumbers) {
   EXPECT_EQ(BrimelFrame::MsgTypeName(MsgType::None), "None");

@@ -1,9 +1,15 @@
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <elf.h>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/hotrt/ElfCheck.h"
 #include "runtime/hotrt/HotModuleError.h"
@@ -117,6 +123,74 @@ TEST_F(NativeRuntimeTest, AModuleWithoutTheEntryOrRefusingTheHostIsNotKept) {
   }
   EXPECT_TRUE(runtime_.LoadedAssemblies().empty());
   EXPECT_TRUE(otherHost.LoadedAssemblies().empty());
+}
+
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// The payload is written to its memory file while the signature is checked; a module refused by a
+// later check must leave no file behind, and a loaded one keeps exactly its own.
+TEST_F(NativeRuntimeTest, ARefusedModuleLeavesNoMemoryFileBehindAndALoadedOneKeepsItsOwn) {
+  NativeHotRuntime strict{keys_.Verifier(5), DefaultAotImageNames()};
+  struct Case {
+    const char* what;
+    NativeHotRuntime* runtime;
+    std::vector<uint8_t> bytes;
+    HotRefusal expected;
+  };
+  const Case cases[] = {
+      {"bad signature", &runtime_, EnvelopeWriter::Write(keys_.Header("assembly", "HotFix_Vostre"), library_, keys_.stranger),
+       HotRefusal::BadSignature},
+      {"not ELF", &runtime_, keys_.Module("HotFix_Vostre", vostre::test::Bytes("#!/bin/sh\n")), HotRefusal::BadElf},
+      {"too old", &strict, keys_.Module("HotFix_Vostre", library_), HotRefusal::VersionTooOld},
+  };
+  const size_t before = OpenDescriptors();
+  for (const Case& c : cases) {
+    try {
+      c.runtime->LoadAssembly(c.bytes, "HotFix_Vostre");
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const HotModuleError& error) {
+      EXPECT_EQ(error.Refusal(), c.expected) << c.what << ": " << error.what();
+    }
+    EXPECT_EQ(OpenDescriptors(), before) << c.what;
+  }
+  EXPECT_EQ(std::getenv(kMarker), nullptr);
+  runtime_.LoadAssembly(keys_.Module("HotFix_Vostre", library_), "HotFix_Vostre");
+  EXPECT_EQ(OpenDescriptors(), before + 1);
+}
+
+// With no file allowed to grow, no memory file can be filled; what the checks refuse is still
+// refused for that reason, and only a module that passed them all fails to load.
+TEST_F(NativeRuntimeTest, WithoutAMemoryFileTheChecksStillSpeakFirst) {
+  const std::vector<std::pair<std::vector<uint8_t>, HotRefusal>> cases = {
+      {EnvelopeWriter::Write(keys_.Header("assembly", "HotFix_Vostre"), library_, keys_.stranger), HotRefusal::BadSignature},
+      {keys_.Module("HotFix_Vostre", vostre::test::Bytes("#!/bin/sh\n")), HotRefusal::BadElf},
+      {keys_.Module("HotFix_Vostre", library_), HotRefusal::LoadFailed},
+  };
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  std::vector<std::pair<HotRefusal, std::string>> seen;
+  for (const auto& c : cases) {
+    try {
+      runtime_.LoadAssembly(c.first, "HotFix_Vostre");
+      seen.emplace_back(HotRefusal::LoadFailed, "loaded");
+    } catch (const HotModuleError& error) {
+      seen.emplace_back(error.Refusal(), error.what());
+    }
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previousHandler);
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i].first, cases[i].second) << seen[i].second;
+  EXPECT_EQ(seen.back().second, "cannot load the module: write: File too large");
+  EXPECT_EQ(std::getenv(kMarker), nullptr);
+  EXPECT_TRUE(runtime_.LoadedAssemblies().empty());
 }
 
 TEST(ElfCheckTest, HeaderTablesMustLieInsideThePayload) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -112,6 +113,36 @@ TEST(Delegate, HashFollowsEquality) {
   set.insert(Handler(&key, [](int n) { return n * 2; }));
   EXPECT_EQ(set.size(), 3U);
   EXPECT_EQ(set.count(Handler(&Negate)), 1U);
+}
+
+// Destroys the delegate that is calling it: callers such as the bus rely on a delegate that owns
+// nothing reading nothing of itself once its call has begun.
+struct SelfDestroying {
+  std::unique_ptr<Handler> holder;
+  int Run(int n) {
+    holder.reset();
+    return n + 1;
+  }
+  static int Free(int n);
+};
+SelfDestroying* gSelfDestroying = nullptr;
+int SelfDestroying::Free(int n) { return gSelfDestroying->Run(n); }
+
+TEST(Delegate, FunctionsAndMembersOwnNothingAndMayGoDuringTheirCall) {
+  SelfDestroying target;
+  gSelfDestroying = &target;
+  const Handler members[] = {Handler::Bind(&target, &SelfDestroying::Run), Handler(&SelfDestroying::Free)};
+  for (const Handler& h : members) {
+    EXPECT_TRUE(h.OwnsNothing());
+    target.holder = std::make_unique<Handler>(h);
+    const Handler& calling = *target.holder;
+    EXPECT_EQ(calling(1), 2);
+    EXPECT_EQ(target.holder, nullptr);
+  }
+  int key = 0;
+  const Handler owning[] = {Handler([](int n) { return n; }), Handler(&key, [](int n) { return n; }),
+                            Handler(3, [](int n) { return n; })};
+  for (const Handler& h : owning) EXPECT_FALSE(h.OwnsNothing());
 }
 
 }  // namespace
