@@ -76,19 +76,8 @@ bool ResourceManager::IsLoadAsyncRunning() const {
 }
 
 std::shared_ptr<ResourceItem> ResourceManager::FindUsing(uint32_t crc) const {
-  auto found = MUsingAssetDic_.find(crc);
-  return found == MUsingAssetDic_.end() ? nullptr : found->second;
-}
-
-const std::shared_ptr<ResourceItem>& ResourceManager::GetCatchResourceItem(uint32_t crc, int32_t addrefcount) {
-  static const std::shared_ptr<ResourceItem> kNone;
-  auto found = MUsingAssetDic_.find(crc);
-  // A null record filed from outside counts as not cached.
-  if (found == MUsingAssetDic_.end() || !found->second) return kNone;
-  ResourceItem& item = *found->second;
-  item.SetRefCount(item.RefCount() + addrefcount);
-  item.LastUseTime = engine::Time::realtimeSinceStartup();
-  return found->second;
+  const std::shared_ptr<ResourceItem>* filed = MUsingAssetDic_.get(crc);
+  return filed ? *filed : nullptr;
 }
 
 bool ResourceManager::CacheResource(const std::string& path, const ChainLoad& chain, const engine::Ref<engine::Object>& obj,
@@ -107,7 +96,7 @@ bool ResourceManager::CacheResource(const std::string& path, const ChainLoad& ch
   item->Obj = obj;
   item->Guid = obj.GetInstanceID();
   item->LastUseTime = engine::Time::realtimeSinceStartup();
-  item->SetRefCount(item->RefCount() + addrefcount);
+  item->AddToRefCount(addrefcount);
   MUsingAssetDic_[item->MCrc] = item;
   return true;
 }
@@ -132,15 +121,21 @@ engine::Ref<engine::Object> ResourceManager::LoadUntyped(const std::shared_ptr<R
   return item->MAssetBundle->LoadAsset(item->AssetName);
 }
 
+// A hit finishes at once, as the typed load's does.
 engine::tasks::Task<std::shared_ptr<ResourceObj>> ResourceManager::LoadResource(std::string path,
                                                                                 std::shared_ptr<ResourceObj> resobj) {
-  if (!resobj) co_return nullptr;
+  if (!resobj) return engine::tasks::FromResult(std::shared_ptr<ResourceObj>());
   const uint32_t crc = resobj->MCrc != 0 ? resobj->MCrc : Crc32::GetCrc32(path);
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);
-  if (cached) {
-    resobj->ResItem = cached;
-    co_return resobj;
+  if (const std::shared_ptr<ResourceItem>* cached = GetCatchResourceItem(crc, 1)) {
+    if (resobj->ResItem != *cached) resobj->ResItem = *cached;
+    return engine::tasks::FromResult(std::move(resobj));
   }
+  return LoadRecordMissing(std::move(path), std::move(resobj), crc);
+}
+
+engine::tasks::Task<std::shared_ptr<ResourceObj>> ResourceManager::LoadRecordMissing(std::string path,
+                                                                                     std::shared_ptr<ResourceObj> resobj,
+                                                                                     uint32_t crc) {
   MyDebuger::Log("LoadResource  ResourceManager  LoadResourceAssetBundle " + path);
   ChainLoad chain = co_await LoadAssetChain(crc, path);
   if (!chain.item) co_return resobj;
@@ -173,7 +168,7 @@ engine::tasks::Task<void> ResourceManager::PreLoadResTask(std::string path) {
 }
 
 bool ResourceManager::ReleaseItem(const std::shared_ptr<ResourceItem>& item, bool releaseAB) {
-  item->SetRefCount(item->RefCount() - 1);
+  item->AddToRefCount(-1);
   DestoryResourceItem(item, releaseAB);
   return true;
 }
@@ -205,7 +200,16 @@ bool ResourceManager::ReleaseResource(const engine::Ref<engine::Object>& obj, bo
 
 bool ResourceManager::ReleaseResource(const std::string& path, bool destoryObj) {
   if (path.empty()) return false;
-  std::shared_ptr<ResourceItem> item = FindUsing(Crc32::GetCrc32(path));
+  return ReleaseByPath(path, Crc32::GetCrc32(path), destoryObj);
+}
+
+bool ResourceManager::ReleaseResource(const AssetKey& key, bool destoryObj) {
+  if (key.Path().empty()) return false;
+  return ReleaseByPath(key.Path(), key.Crc(), destoryObj);
+}
+
+bool ResourceManager::ReleaseByPath(const std::string& path, uint32_t crc, bool destoryObj) {
+  std::shared_ptr<ResourceItem> item = FindUsing(crc);
   if (!item) {
     MyDebuger::LogError("AssetDic 里不存在该资源：" + path + " 可能释放了多次");
     return false;
@@ -237,7 +241,7 @@ void ResourceManager::HardClearResourceItem(const std::shared_ptr<ResourceItem>&
 int32_t ResourceManager::IncreaseResourceRef(uint32_t crc, int32_t count) {
   std::shared_ptr<ResourceItem> item = FindUsing(crc);
   if (!item) return 0;
-  item->SetRefCount(item->RefCount() + count);
+  item->AddToRefCount(count);
   item->LastUseTime = engine::Time::realtimeSinceStartup();
   return item->RefCount();
 }
@@ -245,7 +249,7 @@ int32_t ResourceManager::IncreaseResourceRef(uint32_t crc, int32_t count) {
 int32_t ResourceManager::DecreaseResourceRef(uint32_t crc, int32_t count) {
   std::shared_ptr<ResourceItem> item = FindUsing(crc);
   if (!item) return 0;
-  item->SetRefCount(item->RefCount() - count);
+  item->AddToRefCount(-static_cast<int64_t>(count));
   return item->RefCount();
 }
 
@@ -334,8 +338,9 @@ void ResourceManager::AsnycLoadResource(std::string path, OnAsyncObjFinishDele o
                                         Box param3) {
   if (!IsLoadAsyncRunning()) engine::Log::Error(kNoHostError);
   const uint32_t crc = Crc32::GetCrc32(path);
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(crc, 1);
-  if (cached) {
+  if (const std::shared_ptr<ResourceItem>* filed = GetCatchResourceItem(crc, 1)) {
+    // The callback may change the table: it gets the record's asset, held by a record of its own.
+    const std::shared_ptr<ResourceItem> cached = *filed;
     if (onAsyncObjFinish) onAsyncObjFinish(path, cached->Obj, param1, param2, param3);
     return;
   }
@@ -352,9 +357,8 @@ void ResourceManager::AsnycLoadObjResource(std::string path, std::shared_ptr<Res
                                            OnAsyncInstanceFinishDele onAsyncObjFinish, LoadResPriority loadResPriority) {
   if (!IsLoadAsyncRunning()) engine::Log::Error(kNoHostError);
   if (!resourceObj) throw support::lang::NullReferenceError("AsnycLoadObjResource: the instance record is null");
-  std::shared_ptr<ResourceItem> cached = GetCatchResourceItem(resourceObj->MCrc, 1);
-  if (cached) {
-    resourceObj->ResItem = cached;
+  if (const std::shared_ptr<ResourceItem>* cached = GetCatchResourceItem(resourceObj->MCrc, 1)) {
+    resourceObj->ResItem = *cached;
     if (onAsyncObjFinish) onAsyncObjFinish(path, resourceObj, {}, {}, {});
     return;
   }

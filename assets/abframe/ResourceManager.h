@@ -5,6 +5,10 @@
 // dropped (its bundles given back, the instance pool's pooled copies destroyed) or parked in the
 // zero-reference list, whose oldest entries the low-memory purge takes first.
 //
+// The in-use table is a flat table keyed by the CRC (CrcKeyedTable), so a hit reads one line of the
+// table and the record's first 32 bytes, and takes no reference of its own on the record. A caller
+// that keeps an AssetKey spares the hit the CRC of the path.
+//
 // Callback loads queue by priority and are served by one loading routine on the frame loop, which
 // Init starts. Of the instance pool's records the cache reads and writes only MCrc, ResItem, CloneObj
 // and DestroyWhenClear. Main thread only.
@@ -22,13 +26,16 @@
 #include <vector>
 
 #include "assets/Crc32.h"
+#include "assets/abframe/AssetKey.h"
 #include "assets/abframe/AsnycCallBackInfo.h"
 #include "assets/abframe/AsyncLoadResInfo.h"
+#include "assets/abframe/CrcKeyedTable.h"
 #include "assets/abframe/LoadResPriority.h"
 #include "assets/abframe/ResourceAnalizer.h"
 #include "assets/abframe/ResourceItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "framework/Singleton.h"
 #include "framework/abframe/CMapList.h"
 #include "framework/abframe/ClassObjectPool.h"
@@ -47,7 +54,7 @@ class ResourceObj;
 class ResourceManager : public Singleton<ResourceManager> {
  public:
   using Box = support::lang::Box;
-  using UsingAssetDic = std::unordered_map<uint32_t, std::shared_ptr<ResourceItem>>;
+  using UsingAssetDic = CrcKeyedTable<std::shared_ptr<ResourceItem>>;
   // Destroys the pooled instances of a template key; the instance pool installs it.
   using PoolClearer = std::function<void(uint32_t crc)>;
 
@@ -66,6 +73,9 @@ class ResourceManager : public Singleton<ResourceManager> {
   // (whose reference is counted all the same).
   template <class T>
   engine::tasks::Task<engine::Ref<T>> LoadResource(std::string_view path);
+  // The same by a kept key.
+  template <class T>
+  engine::tasks::Task<engine::Ref<T>> LoadResource(const AssetKey& key);
   // The parts joined with no separator. A braced list of texts picks the first form.
   template <class T>
   engine::tasks::Task<engine::Ref<T>> LoadResource(std::initializer_list<std::string_view> paths) {
@@ -97,6 +107,7 @@ class ResourceManager : public Singleton<ResourceManager> {
   bool ReleaseResource(const engine::Ref<engine::Object>& obj, bool destoryObj = false);
   bool ReleaseResource(const std::string& path, bool destoryObj = false);
   bool ReleaseResource(const char* path, bool destoryObj = false) { return ReleaseResource(std::string(path ? path : ""), destoryObj); }
+  bool ReleaseResource(const AssetKey& key, bool destoryObj = false);
 
   int32_t IncreaseResourceRef(uint32_t crc = 0, int32_t count = 1);
   int32_t IncreaseResourceRef(const std::shared_ptr<ResourceObj>& resobj, int32_t count = 1);
@@ -135,9 +146,15 @@ class ResourceManager : public Singleton<ResourceManager> {
   template <class T>
   static engine::Ref<T> As(const engine::Ref<engine::Object>& obj);
   template <class T>
+  engine::tasks::Task<engine::Ref<T>> LoadKeyed(std::string_view path, uint32_t crc);
+  template <class T>
   engine::tasks::Task<engine::Ref<T>> LoadMissing(std::string path, uint32_t crc);
-  // The cached record (null when not cached), as filed in the in-use table.
-  const std::shared_ptr<ResourceItem>& GetCatchResourceItem(uint32_t crc, int32_t addrefcount = 1);
+  // The cached record's entry in the in-use table, null when not cached; it lasts until the table
+  // next changes.
+  const std::shared_ptr<ResourceItem>* GetCatchResourceItem(uint32_t crc, int32_t addrefcount = 1);
+  engine::tasks::Task<std::shared_ptr<ResourceObj>> LoadRecordMissing(std::string path,
+                                                                      std::shared_ptr<ResourceObj> resobj, uint32_t crc);
+  bool ReleaseByPath(const std::string& path, uint32_t crc, bool destoryObj);
   std::shared_ptr<ResourceItem> FindUsing(uint32_t crc) const;
   // False when nothing was cached; a chain held for a failed asset is given back.
   bool CacheResource(const std::string& path, const ChainLoad& chain, const engine::Ref<engine::Object>& obj,
@@ -178,14 +195,35 @@ class ResourceManager : public Singleton<ResourceManager> {
   int32_t m_lowMemoryHandle = 0;
 };
 
-// A hit is the common case and finishes at once: no coroutine frame, and the finished task holds
-// its handle itself, so a hit allocates nothing.
+inline const std::shared_ptr<ResourceItem>* ResourceManager::GetCatchResourceItem(uint32_t crc, int32_t addrefcount) {
+  const std::shared_ptr<ResourceItem>* filed = MUsingAssetDic_.get(crc);
+  // A null record filed from outside counts as not cached.
+  if (!filed || !*filed) return nullptr;
+  ResourceItem& item = **filed;
+  item.AddToRefCount(addrefcount);
+  item.LastUseTime = engine::Time::realtimeSinceStartup();
+  return filed;
+}
+
 template <class T>
 engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(std::string_view path) {
   if (path.empty()) return engine::tasks::FromResult(engine::Ref<T>());
-  const uint32_t crc = Crc32::GetCrc32(path);
-  const std::shared_ptr<ResourceItem>& cached = GetCatchResourceItem(crc, 1);
-  if (cached) return engine::tasks::FromResult(As<T>(cached->Obj));
+  return LoadKeyed<T>(path, Crc32::GetCrc32(path));
+}
+
+template <class T>
+engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadResource(const AssetKey& key) {
+  if (key.Path().empty()) return engine::tasks::FromResult(engine::Ref<T>());
+  return LoadKeyed<T>(key.Path(), key.Crc());
+}
+
+// A hit is the common case and finishes at once: no coroutine frame, and the finished task holds
+// its handle itself, so a hit allocates nothing; the only count it takes is that of the handle.
+template <class T>
+engine::tasks::Task<engine::Ref<T>> ResourceManager::LoadKeyed(std::string_view path, uint32_t crc) {
+  if (const std::shared_ptr<ResourceItem>* cached = GetCatchResourceItem(crc, 1)) {
+    return engine::tasks::FromResult(As<T>((*cached)->Obj));
+  }
   return LoadMissing<T>(std::string(path), crc);
 }
 

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/Crc32.h"
 #include "assets/abframe/ABManager.h"
+#include "assets/abframe/AssetKey.h"
 #include "assets/abframe/ResourceManager.h"
 #include "assets/abframe/ResourceObj.h"
 #include "engine/app/Application.h"
@@ -24,6 +28,7 @@
 
 namespace {
 
+using BrimelFrame::ABFrame::AssetKey;
 using BrimelFrame::ABFrame::LoadResPriority;
 using BrimelFrame::ABFrame::ResourceItem;
 using BrimelFrame::ABFrame::ResourceManager;
@@ -236,6 +241,72 @@ TEST_F(ResourceManagerTest, ConcurrentMissesTakeOneBundleReference) {
   Cache().ReleaseResource(Path("P"), true);
   EXPECT_EQ(Manager().GetAssetBundle("b"), nullptr);
   EXPECT_FALSE(Mode().loaded["b"]);
+}
+
+TEST_F(ResourceManagerTest, AKeptKeyLoadsAndReleasesAsItsPathDoes) {
+  TextBundle({"K"});
+  Start();
+  const AssetKey key(Path("K"));
+  Ref<TextAsset> missed = Run(Cache().LoadResource<TextAsset>(key));
+  ASSERT_TRUE(missed);
+  EXPECT_EQ(Run(Cache().LoadResource<TextAsset>(key)), missed);
+  EXPECT_EQ(Load("K"), missed);
+  EXPECT_EQ(Count("K"), 3);
+  EXPECT_TRUE(Cache().ReleaseResource(key));
+  EXPECT_EQ(Count("K"), 2);
+
+  EXPECT_FALSE(Run(Cache().LoadResource<TextAsset>(AssetKey(""))));
+  EXPECT_FALSE(Cache().ReleaseResource(AssetKey("")));
+  const AssetKey missing("Assets/Nowhere.txt");
+  EXPECT_FALSE(Run(Cache().LoadResource<TextAsset>(missing)));
+  EXPECT_TRUE(world.log->Contains(LogChannel::Error, "[MyLog]ResourceItem Load Fail  path:Assets/Nowhere.txt"));
+  EXPECT_FALSE(Cache().ReleaseResource(missing));
+  EXPECT_TRUE(world.log->Contains(LogChannel::Error, "[MyLog]AssetDic 里不存在该资源：Assets/Nowhere.txt 可能释放了多次"));
+}
+
+// The cache keys by the CRC alone, as the catalogue does: a second path with the same CRC is a hit
+// on the first path's record.
+TEST_F(ResourceManagerTest, PathsWithTheSameCrcShareOneRecord) {
+  // Found by a birthday search: both paths have the CRC 0xB86572B5.
+  const std::pair<std::string, std::string> names = {"C74449d226ee4", "C43e242d322b6"};
+  ASSERT_EQ(Crc32::GetCrc32(Path(names.first)), Crc32::GetCrc32(Path(names.second)));
+  TextBundle({names.first});
+  Start();
+  Ref<TextAsset> first = Load(names.first);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Run(Cache().LoadResource<TextAsset>(Path(names.second))), first);
+  EXPECT_EQ(Count(names.first), 2);
+  EXPECT_TRUE(Cache().ReleaseResource(Path(names.second)));
+  EXPECT_EQ(Count(names.first), 1);
+}
+
+// Counts are 32-bit numbers that wrap around, as the managed ones do; the wrapped negative count is
+// logged and stored as 0 like any other.
+TEST_F(ResourceManagerTest, CountsWrapAroundAndClampAtZero) {
+  TextBundle({"P"});
+  Start();
+  Load("P");
+  const uint32_t crc = Crc32::GetCrc32(Path("P"));
+  EXPECT_EQ(Cache().IncreaseResourceRef(crc, std::numeric_limits<int32_t>::max()), 0);
+  EXPECT_EQ(Cache().DecreaseResourceRef(crc, std::numeric_limits<int32_t>::min()), 0);
+  EXPECT_EQ(StoreFixture::Count(LogChannel::Error, "m_refCount<0 -2147483648 P"), 2);
+}
+
+// Dropping records moves others about in the in-use table; every record left is still found.
+TEST_F(ResourceManagerTest, DroppedRecordsLeaveTheOthersCached) {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < 40; ++i) names.push_back("D" + std::to_string(i));
+  TextBundle(names);
+  Start();
+  for (const auto& name : names) Load(name);
+  for (std::size_t i = 0; i < names.size(); i += 2) Cache().ReleaseResource(Path(names[i]), true);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(Cached(names[i]), i % 2 == 1) << names[i];
+    if (i % 2 == 1) {
+      EXPECT_TRUE(Load(names[i])) << names[i];
+      EXPECT_EQ(Count(names[i]), 2) << names[i];
+    }
+  }
 }
 
 TEST_F(ResourceManagerTest, GuidsCountFromZero) {
