@@ -15,11 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/World.h"
+#include "engine/tasks/FrameWait.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/MsgType.h"
 #include "framework/MyDebuger.h"
+#include "support/lang/ExceptionText.h"
 #include "support/lang/Exceptions.h"
-#include "engine/tasks/FrameWait.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -28,16 +29,6 @@ namespace {
 ResourceManager::PoolClearer& Clearer() {
   static ResourceManager::PoolClearer clearer;
   return clearer;
-}
-
-std::string Reason(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
 }
 
 }  // namespace
@@ -446,7 +437,7 @@ engine::tasks::Task<bool> ResourceManager::ServeLoad(std::shared_ptr<AsyncLoadRe
     failure = std::current_exception();
   }
   // A failing load ends as a failed one; the routine goes on with the others.
-  if (failure) MyDebuger::LogError("AsyncLoadCor load fail  path:" + load->m_Path + " " + Reason(failure));
+  if (failure) MyDebuger::LogError("AsyncLoadCor load fail  path:" + load->m_Path + " " + support::lang::ExceptionText(failure));
 
   engine::Ref<engine::Object> obj;
   const bool fromBundle = chain.item && chain.item->MAssetBundle;
@@ -480,7 +471,7 @@ engine::tasks::Task<bool> ResourceManager::ServeLoad(std::shared_ptr<AsyncLoadRe
         callBack->m_DealObjFinish(path, obj, callBack->param1, callBack->param2, callBack->param3);
       }
     } catch (...) {
-      MyDebuger::LogError("AsyncLoadCor callback fail  path:" + path + " " + Reason(std::current_exception()));
+      MyDebuger::LogError("AsyncLoadCor callback fail  path:" + path + " " + support::lang::ExceptionText(std::current_exception()));
     }
     RecycleCallBack(std::move(callBack));
   }
