@@ -330,7 +330,7 @@ void ResourceManager::AsnycLoadResource(std::string path, OnAsyncObjFinishDele o
   if (!IsLoadAsyncRunning()) engine::Log::Error(kNoHostError);
   const uint32_t crc = Crc32::GetCrc32(path);
   if (const std::shared_ptr<ResourceItem>* filed = GetCatchResourceItem(crc, 1)) {
-    // The callback may change the table: it gets the record's asset, held by a record of its own.
+    // The callback may change the table, so a copy holds the record while it runs.
     const std::shared_ptr<ResourceItem> cached = *filed;
     if (onAsyncObjFinish) onAsyncObjFinish(path, cached->Obj, param1, param2, param3);
     return;
