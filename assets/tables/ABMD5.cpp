@@ -6,11 +6,13 @@
 #include "support/nrbf/TypeMap.h"
 #include "support/nrbf/Writer.h"
 #include "assets/tables/TableNames.h"
+#include "assets/tables/TableStreamReader.h"
 #include "assets/tables/TableValues.h"
 
 namespace assets::tables {
 
 using support::nrbf::BackingFieldName;
+using support::nrbf::BinaryType;
 using support::nrbf::Value;
 using support::nrbf::ValuePtr;
 using support::nrbf::MemberType;
@@ -45,9 +47,47 @@ const TypeMap& Md5Types() {
   return map;
 }
 
+// The MD5 table as the formatter writes it: a version field and a list of entries of three
+// auto-properties.
+class Md5Shape : public TableStreamReader::Shape {
+ public:
+  bool IsRoot(const ClassLayout& layout) const override {
+    static const std::string list = BackingFieldName("ABMD5List");
+    return TableStreamReader::Declares(layout, kABMD5Class,
+                                       {{"Version", BinaryType::String}, {list, BinaryType::SystemClass}});
+  }
+  bool IsEntry(const ClassLayout& layout) const override {
+    static const std::string name = BackingFieldName("Name"), md5 = BackingFieldName("Md5"),
+                             size = BackingFieldName("Size");
+    return TableStreamReader::Declares(
+        layout, kABMD5BaseClass,
+        {{name, BinaryType::String}, {md5, BinaryType::String}, {size, BinaryType::Primitive, PrimitiveType::Single}});
+  }
+  void ReadRoot(TableStreamReader& in, const ClassLayout&) override {
+    in.Text(table.Version);
+    in.EntryList();
+  }
+  void ReadEntry(TableStreamReader& in) override {
+    ABMD5Base& entry = table.ABMD5List->emplace_back();
+    in.Text(entry.Name);
+    in.Text(entry.Md5);
+    entry.Size = in.Fixed<float>();
+  }
+  void MakeEntries(std::size_t count) override { table.ABMD5List.emplace().reserve(count); }
+
+  ABMD5 table;
+};
+
 }  // namespace
 
-std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream) { return ToABMD5(*Reader::Read(stream)); }
+std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream) {
+  if (std::optional<ABMD5> streamed = ReadStreamedABMD5(stream)) return streamed;
+  return ToABMD5(*Reader::Read(stream));
+}
+
+std::optional<ABMD5> ReadStreamedABMD5(std::span<const uint8_t> stream) {
+  return TableStreamReader::ReadStraight<Md5Shape>(stream);
+}
 
 std::optional<ABMD5> ToABMD5(const Value& root) {
   if (root.GetKind() != Value::Kind::Class || root.AsClass().ClassName() != kABMD5Class) return std::nullopt;

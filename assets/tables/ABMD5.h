@@ -23,8 +23,12 @@ struct ABMD5 {
 };
 
 // None when the stream's root is not an MD5 table. Raises NrbfError when the stream cannot be read
-// or an entry is malformed.
+// or an entry is malformed. A stream of the formatter's usual shape is read straight into the
+// records; any other is read by the generic reader and mapped (ToABMD5).
 std::optional<ABMD5> ReadABMD5(std::span<const uint8_t> stream);
+// The straight reading alone: the table of a stream of the usual shape, none for any other stream
+// (which the generic reader reads to its records or refuses).
+std::optional<ABMD5> ReadStreamedABMD5(std::span<const uint8_t> stream);
 // The same for a root already read; none when it is not a MD5 table.
 std::optional<ABMD5> ToABMD5(const Value& root);
 // Equal texts are written once and referred to after.

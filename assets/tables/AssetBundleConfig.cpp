@@ -7,11 +7,13 @@
 #include "support/nrbf/TypeMap.h"
 #include "support/nrbf/Writer.h"
 #include "assets/tables/TableNames.h"
+#include "assets/tables/TableStreamReader.h"
 #include "assets/tables/TableValues.h"
 
 namespace assets::tables {
 
 using support::nrbf::BackingFieldName;
+using support::nrbf::BinaryType;
 using support::nrbf::Value;
 using support::nrbf::ValuePtr;
 using support::nrbf::MemberType;
@@ -51,10 +53,50 @@ const TypeMap& CatalogueTypes() {
   return map;
 }
 
+// The catalogue as the formatter writes it: a root with its list (or without one, which reads as no
+// list), entries of five auto-properties, the last a list of dependency names.
+class CatalogueShape : public TableStreamReader::Shape {
+ public:
+  bool IsRoot(const ClassLayout& layout) const override {
+    return TableStreamReader::Declares(layout, kAssetBundleConfigClass, {{"ABList", BinaryType::SystemClass}}) ||
+           TableStreamReader::Declares(layout, kAssetBundleConfigClass, {});
+  }
+  bool IsEntry(const ClassLayout& layout) const override {
+    static const std::string path = BackingFieldName("Path"), crc = BackingFieldName("Crc"),
+                             bundle = BackingFieldName("ABName"), asset = BackingFieldName("AssetName"),
+                             dependencies = BackingFieldName("ABDependences");
+    return TableStreamReader::Declares(layout, kABBaseClass,
+                                       {{path, BinaryType::String},
+                                        {crc, BinaryType::Primitive, PrimitiveType::UInt32},
+                                        {bundle, BinaryType::String},
+                                        {asset, BinaryType::String},
+                                        {dependencies, BinaryType::SystemClass}});
+  }
+  void ReadRoot(TableStreamReader& in, const ClassLayout& layout) override {
+    if (!layout.memberNames.empty()) in.EntryList();
+  }
+  void ReadEntry(TableStreamReader& in) override {
+    ABBase& entry = table.ABList->emplace_back();
+    in.Text(entry.Path);
+    entry.Crc = in.Fixed<uint32_t>();
+    in.Text(entry.ABName);
+    in.Text(entry.AssetName);
+    in.Texts(entry.ABDependences);
+  }
+  void MakeEntries(std::size_t count) override { table.ABList.emplace().reserve(count); }
+
+  AssetBundleConfig table;
+};
+
 }  // namespace
 
 std::optional<AssetBundleConfig> ReadAssetBundleConfig(std::span<const uint8_t> stream) {
+  if (std::optional<AssetBundleConfig> streamed = ReadStreamedAssetBundleConfig(stream)) return streamed;
   return ToAssetBundleConfig(*Reader::Read(stream));
+}
+
+std::optional<AssetBundleConfig> ReadStreamedAssetBundleConfig(std::span<const uint8_t> stream) {
+  return TableStreamReader::ReadStraight<CatalogueShape>(stream);
 }
 
 std::optional<AssetBundleConfig> ToAssetBundleConfig(const Value& root) {

@@ -21,8 +21,12 @@ struct AssetBundleConfig {
 };
 
 // None when the stream's root is not a catalogue. Raises NrbfError when the stream cannot be read
-// or an entry is malformed.
+// or an entry is malformed. A stream of the formatter's usual shape is read straight into the
+// records; any other is read by the generic reader and mapped (ToAssetBundleConfig).
 std::optional<AssetBundleConfig> ReadAssetBundleConfig(std::span<const uint8_t> stream);
+// The straight reading alone: the catalogue of a stream of the usual shape, none for any other
+// stream (which the generic reader reads to its records or refuses).
+std::optional<AssetBundleConfig> ReadStreamedAssetBundleConfig(std::span<const uint8_t> stream);
 // The same for a root already read; none when it is not a catalogue.
 std::optional<AssetBundleConfig> ToAssetBundleConfig(const Value& root);
 // Equal texts are written once and referred to after.

@@ -1,6 +1,7 @@
 #include "support/lang/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "support/lang/Exceptions.h"
 
@@ -18,6 +19,15 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 std::size_t FirstInvalid(std::string_view text) {
   std::size_t position = 0;
   while (position < text.size()) {
+    // Most texts are ASCII: eight bytes at a time while no byte has its top bit set.
+    std::uint64_t word = 0;
+    if (text.size() - position >= sizeof word) {
+      std::memcpy(&word, text.data() + position, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        position += sizeof word;
+        continue;
+      }
+    }
     if (static_cast<std::uint8_t>(text[position]) < 0x80) {
       ++position;
       continue;

@@ -9,16 +9,9 @@
 
 namespace support::nrbf {
 
-uint8_t ByteReader::Byte() {
-  Need(1);
-  return bytes_[offset_++];
-}
-
-void ByteReader::Need(std::size_t count) const {
-  if (count > Remaining()) {
-    Fail("stream truncated: " + std::to_string(count) + " bytes needed, " + std::to_string(Remaining()) + " left",
-         offset_);
-  }
+void ByteReader::Truncated(std::size_t count) const {
+  Fail("stream truncated: " + std::to_string(count) + " bytes needed, " + std::to_string(Remaining()) + " left",
+       offset_);
 }
 
 void ByteReader::Fail(const std::string& what, std::size_t offset) const { throw NrbfError(what, offset); }
@@ -36,6 +29,13 @@ std::string ByteReader::String() {
   std::string_view raw = lang::AsText(bytes_.subspan(offset_, length));
   offset_ += length;
   return lang::RepairUtf8(raw);
+}
+
+std::string ByteReader::StringAt(std::size_t offset) const {
+  if (offset > bytes_.size()) Fail("text outside the stream", offset);
+  ByteReader at(bytes_);
+  at.offset_ = offset;
+  return at.String();
 }
 
 char32_t ByteReader::CodePoint(std::size_t start) {

@@ -23,7 +23,10 @@ class ByteReader {
   std::size_t Remaining() const { return bytes_.size() - offset_; }
   bool AtEnd() const { return offset_ == bytes_.size(); }
 
-  uint8_t Byte();
+  uint8_t Byte() {
+    Need(1);
+    return bytes_[offset_++];
+  }
   int32_t Int32() { return Fixed<int32_t>(); }
   template <typename T>
   T Fixed() {
@@ -39,6 +42,8 @@ class ByteReader {
   }
   // A length-prefixed text; invalid UTF-8 reads as U+FFFD.
   std::string String();
+  // The same for the text whose length prefix is at `offset`, leaving the cursor where it is.
+  std::string StringAt(std::size_t offset) const;
   Primitive ReadPrimitive(PrimitiveType type);
   // One char of the basic plane, UTF-8 encoded.
   char16_t Char();
@@ -46,11 +51,14 @@ class ByteReader {
   std::vector<char16_t> Chars(std::size_t count);
 
   // Raises unless `count` more bytes are there.
-  void Need(std::size_t count) const;
+  void Need(std::size_t count) const {
+    if (count > Remaining()) Truncated(count);
+  }
   [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
 
  private:
   char32_t CodePoint(std::size_t start);
+  [[noreturn]] void Truncated(std::size_t count) const;
 
   std::span<const uint8_t> bytes_;
   std::size_t offset_ = 0;

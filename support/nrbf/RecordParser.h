@@ -4,20 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
-#include "support/nrbf/ByteReader.h"
 #include "support/nrbf/ParsedStream.h"
-#include "support/nrbf/RecordType.h"
+#include "support/nrbf/RecordReader.h"
 
 namespace support::nrbf {
 
 class RecordParser {
  public:
-  explicit RecordParser(std::span<const uint8_t> stream) : in_(stream), parsed_(stream.size()) {}
+  explicit RecordParser(std::span<const uint8_t> stream) : records_(stream), in_(records_.In()), parsed_(stream.size()) {}
 
   ParsedStream Parse();
 
@@ -31,16 +28,12 @@ class RecordParser {
     std::size_t nulls = 0;   // a run of nulls in an array
   };
 
-  void ReadHeader();
-  void ReadLibrary(std::size_t start);
   // Reads the object record of `type` whose leading byte was at `start`; answers its id.
   int32_t ReadObject(RecordType type, std::size_t start, int depth, bool inlined);
   // The text of a string record whose id is read; the string is registered under the id.
   ValuePtr ReadString(int32_t id, std::size_t start);
-  void ReadClassWithId(ParsedObject& object, std::size_t start, int depth);
-  void ReadClassWithTypes(ParsedObject& object, int32_t id, bool system, int depth);
-  void ReadBinaryArray(ParsedObject& object, std::size_t start, int depth);
   void ReadSingleArray(ParsedObject& object, RecordType type, std::size_t start, int depth);
+  void ReadArrayElements(ParsedObject& object, std::size_t start, int depth);
   void ReadMemberValues(ParsedObject& object, int depth);
   // Adds a value record's value to the object, noting it when it refers to an object.
   void AddValue(ParsedObject& object, Element element, std::vector<PendingReference>& references);
@@ -49,18 +42,12 @@ class RecordParser {
   void ReadPrimitiveElements(ParsedObject& object, PrimitiveType type, std::size_t count, bool charRun,
                              std::size_t start);
   Element ReadValueRecord(int depth, std::size_t room);
-  MemberType ReadTypeInfo(BinaryType kind);
-  PrimitiveType ReadPrimitiveType();
-  const std::string& LibraryName(int32_t id, std::size_t at) const;
 
   ParsedObject& Register(int32_t id, ParsedObject::Kind kind, std::size_t start);
-  [[noreturn]] void RejectRecord(uint8_t code, std::size_t start) const;
 
-  ByteReader in_;
+  RecordReader records_;
+  ByteReader& in_;
   ParsedStream parsed_;
-  std::unordered_map<int32_t, std::string> libraries_;
-  std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by the declaring object's id
-  std::size_t elementsSeen_ = 0;  // elements of every object and string array so far
 };
 
 }  // namespace support::nrbf

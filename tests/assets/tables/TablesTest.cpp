@@ -7,12 +7,15 @@
 #include "assets/tables/ABMD5.h"
 #include "assets/tables/AssetBundleConfig.h"
 #include "assets/tables/TableNames.h"
+#include "tests/assets/tables/ValueEdits.h"
 #include "tests/support/nrbf/GoldenFiles.h"
 
 namespace {
 
 using namespace support::nrbf;
 using namespace assets::tables;
+using vostre::test::WithListItem;
+using vostre::test::WithMember;
 
 TEST(Tables, AStreamOfTheOtherTableIsNoTable) {
   EXPECT_FALSE(ReadAssetBundleConfig(vostre::test::ReadNrbfFixture("md5-basic.bytes")).has_value());
@@ -53,27 +56,6 @@ TEST(Tables, WritingSharesEqualTextsAndTheEmptyListArray) {
   EXPECT_EQ(dependencies(0)->AsClass().MemberPtr(0), dependencies(2)->AsClass().MemberPtr(0));
   EXPECT_EQ(entries.At(0).AsClass().MemberPtr(2), dependencies(1)->AsClass().Field("_items").AsArray().Elements()[0]);
   EXPECT_EQ(ReadAssetBundleConfig(WriteAssetBundleConfig(config)), config);
-}
-
-// A copy of a class value with one member replaced.
-ValuePtr WithMember(const ValuePtr& object, std::size_t index, ValuePtr member) {
-  const ClassValue& instance = object->AsClass();
-  std::vector<ValuePtr> members;
-  for (std::size_t i = 0; i < instance.MemberCount(); ++i) members.push_back(instance.MemberPtr(i));
-  members.at(index) = std::move(member);
-  return Value::Class(ClassValue(instance.SharedLayout(), std::move(members), instance.Inlined()));
-}
-
-// A copy of an array value with one element replaced.
-ValuePtr WithElement(const ValuePtr& array, std::size_t index, ValuePtr element) {
-  std::vector<ValuePtr> elements = array->AsArray().Elements();
-  elements.at(index) = std::move(element);
-  return Value::Array(ArrayValue(array->AsArray().ElementType(), std::move(elements)));
-}
-
-// An item of a list value (its item array is member 0) replaced.
-ValuePtr WithListItem(const ValuePtr& list, std::size_t index, ValuePtr item) {
-  return WithMember(list, 0, WithElement(list->AsClass().MemberPtr(0), index, std::move(item)));
 }
 
 // The platform's catalogue-basic with the second entry's AssetName null and its dependency list

@@ -98,6 +98,22 @@ TEST(Utf8Decoding, RepairedTextIsValidAndStable) {
   }
 }
 
+// Long ASCII runs are scanned several bytes at a time: a sequence anywhere in them, at every
+// alignment and up to the last byte, is found and kept or replaced on its own.
+TEST(Utf8Decoding, FindsSequencesAtEveryPlaceOfALongAsciiText) {
+  for (const auto& [sequence, repaired] :
+       std::vector<std::pair<std::string, std::string>>{{"\x80", r}, {"\xE4\xB8", r}, {"\xE4\xB8\xAD", "\xE4\xB8\xAD"}}) {
+    for (std::size_t before = 0; before <= 20; ++before) {
+      for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{17}}) {
+        const std::string head(before, 'a');
+        const std::string tail(after, 'z');
+        EXPECT_EQ(RepairUtf8(head + sequence + tail), head + repaired + tail)
+            << testing::PrintToString(sequence) << " after " << before << " bytes";
+      }
+    }
+  }
+}
+
 TEST(Utf8Encoding, WritesScalarValuesAndReplacesTheRest) {
   struct Case {
     char32_t codePoint;

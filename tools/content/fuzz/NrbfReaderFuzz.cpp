@@ -1,10 +1,12 @@
 // Object streams arrive from the content network: whatever the bytes, the reader either gives a
 // value or raises NrbfError; a value it gives maps or fails cleanly, and writes back to a stream
-// that reads as the same content.
+// that reads as the same content. The tables' straight readers never raise, and what they read
+// is what the generic reader's values map to.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 #include "support/nrbf/NrbfError.h"
@@ -15,15 +17,27 @@
 
 namespace {
 
-void TryTables(const support::nrbf::Value& root) {
+// The generic reading of a table: its records (none inside for another root); none when it fails.
+template <class Table, class Map>
+std::optional<std::optional<Table>> Generic(const support::nrbf::Value* root, Map map) {
+  if (!root) return std::nullopt;
   try {
-    (void)assets::tables::ToAssetBundleConfig(root);
+    return map(*root);
   } catch (const support::nrbf::NrbfError&) {
+    return std::nullopt;
   }
-  try {
-    (void)assets::tables::ToABMD5(root);
-  } catch (const support::nrbf::NrbfError&) {
-  }
+}
+
+// A table read straight must be the generic reading's table.
+template <class Table>
+void SameAsGeneric(const std::optional<Table>& straight, const std::optional<std::optional<Table>>& generic) {
+  if (straight && (!generic || *generic != straight)) std::abort();
+}
+
+void TryTables(std::span<const uint8_t> bytes, const support::nrbf::Value* root) {
+  SameAsGeneric(assets::tables::ReadStreamedAssetBundleConfig(bytes),
+                Generic<assets::tables::AssetBundleConfig>(root, assets::tables::ToAssetBundleConfig));
+  SameAsGeneric(assets::tables::ReadStreamedABMD5(bytes), Generic<assets::tables::ABMD5>(root, assets::tables::ToABMD5));
 }
 
 void TryRoundTrip(const support::nrbf::Value& root) {
@@ -40,13 +54,14 @@ void TryRoundTrip(const support::nrbf::Value& root) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
   support::nrbf::ValuePtr root;
   try {
-    root = support::nrbf::Reader::Read(std::span<const uint8_t>(data, size));
+    root = support::nrbf::Reader::Read(bytes);
   } catch (const support::nrbf::NrbfError&) {
-    return 0;
   }
-  TryTables(*root);
+  TryTables(bytes, root.get());
+  if (!root) return 0;
   TryRoundTrip(*root);
   return 0;
 }
