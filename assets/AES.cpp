@@ -35,6 +35,12 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
+void WarnNotEncrypted(const std::string& path) { engine::Log::Warning(support::lang::Format("文件 {0}未加密 ", path)); }
+
+void LogDecryptFailure(const std::string& path, const std::exception& e) {
+  engine::Log::Error("AESFileByteDecrypt error" + path + " " + e.what());
+}
+
 }  // namespace
 
 void AES::UseSettings(const AssetCryptoSettings& settings) {
@@ -63,12 +69,27 @@ std::optional<std::vector<uint8_t>> AES::AESFileByteDecrypt(const std::string& p
     const auto cipher = Cipher();
     ReadOnlyFile file(path);
     if (!cipher->StartsWithMarker(file.Read(cipher->Marker().size()))) {
-      engine::Log::Warning(support::lang::Format("文件 {0}未加密 ", path));
+      WarnNotEncrypted(path);
       return std::nullopt;
     }
     return cipher->Decrypt(file.ReadToEnd(), key);
   } catch (const std::exception& e) {
-    engine::Log::Error("AESFileByteDecrypt error" + path + " " + e.what());
+    LogDecryptFailure(path, e);
+    return std::nullopt;
+  }
+}
+
+std::optional<std::vector<uint8_t>> AES::AESBytesDecrypt(std::span<const uint8_t> content, const std::string& path,
+                                                         std::string_view key) {
+  try {
+    const auto cipher = Cipher();
+    if (!cipher->StartsWithMarker(content)) {
+      WarnNotEncrypted(path);
+      return std::nullopt;
+    }
+    return cipher->Decrypt(content.subspan(cipher->Marker().size()), key);
+  } catch (const std::exception& e) {
+    LogDecryptFailure(path, e);
     return std::nullopt;
   }
 }

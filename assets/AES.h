@@ -28,6 +28,10 @@ class AES {
   // Plain bytes of an encrypted file. None, with a log line, when the file is not encrypted
   // (warning) or cannot be read or decrypted (error); none without a log when it does not exist.
   static std::optional<std::vector<uint8_t>> AESFileByteDecrypt(const std::string& path, std::string_view key);
+  // The same for the content of such a file already in memory (a download being saved), which
+  // path names in the log lines; nothing is read from disk.
+  static std::optional<std::vector<uint8_t>> AESBytesDecrypt(std::span<const uint8_t> content, const std::string& path,
+                                                             std::string_view key);
   // All bytes of a file that is not encrypted; none when it does not exist.
   static std::optional<std::vector<uint8_t>> AESFileByteDecrypt(const std::string& path);
 

@@ -1,16 +1,21 @@
-// Load mode 3 fetching 500 changed bundles (about 100 MB) from the content server on loopback: 500
-// LoadAssetBundle tasks of ABCDNHelper started at once and pumped frame by frame on the real clock
-// until all are done (at most 21 downloads in flight), against `curl --parallel --parallel-max 21`
-// of the same addresses into a fresh folder, run as a child process and timed around spawn and
-// wait. The content is built once per run in a temporary folder, removed at the end.
+// Load mode 3 fetching 50, 500 and 2,000 changed bundles (about 200 KB each) from the content
+// server on loopback: that many LoadAssetBundle tasks of ABCDNHelper started at once and pumped
+// frame by frame on the real clock until all are done (at most 21 downloads in flight), against
+// `curl --parallel --parallel-max 21` of the same addresses into a fresh folder, run as a child
+// process and timed around spawn and wait. Each size also reports the 99th-percentile frame of the
+// load mode's fetch ("p99 frame"), which a game's frame rate would feel. The content (2,000
+// bundles, of which each size takes the first) is built once per run in a temporary folder, removed
+// at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -35,10 +40,12 @@ namespace {
 using BrimelFrame::ABFrame::ABCDNHelper;
 using vostre::bench::BenchFolder;
 
-constexpr int kBundles = 500;
+constexpr int kBundles = 2000;  // the largest size; the smaller ones take the first bundles
+constexpr int kSizes[] = {50, 500, 2000};
 constexpr size_t kTextBytes = 266 * 1000;  // six bits of noise a byte: about 200 KB once packed
 constexpr int kParallel = 21;              // the load mode's cap of 20, plus one
 constexpr int kIterations = 3;
+constexpr double kFrameGoalMs = 1000.0 / 60.0;
 constexpr const char* kApp = "com.bench.app";
 
 // Counts error lines and drops the rest, so that 500 loads print nothing.
@@ -65,7 +72,6 @@ struct Content {
   std::ostream quiet{nullptr};
   std::unique_ptr<vostre::content::FolderServer> server;
   std::vector<std::string> names;
-  std::string curlList = folder.File("curl-urls.txt");
   int curlOutputs = 0;
   std::shared_ptr<ErrorCount> log = std::make_shared<ErrorCount>();
 
@@ -110,22 +116,27 @@ struct Content {
       std::ofstream(target, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::ofstream list(curlList);
-    for (const auto& name : names) list << "url = \"" << BundleUrl(name) << "\"\noutput = \"" << name << "\"\n";
+    for (int size : kSizes) {
+      std::ofstream list(CurlList(size));
+      for (int i = 0; i < size; ++i) list << "url = \"" << BundleUrl(names[i]) << "\"\noutput = \"" << names[i] << "\"\n";
+    }
   }
+
+  std::string CurlList(int size) const { return folder.File("curl-urls-" + std::to_string(size) + ".txt"); }
+  std::vector<std::string> First(int size) const { return {names.begin(), names.begin() + size}; }
 
   std::string BundleUrl(const std::string& name) const { return server->Url() + kApp + "/StreamingAssets/" + name; }
 
   // Every bundle present locally but older than the content network's copy.
-  void MakeLocalCopiesStale() const {
+  void MakeLocalCopiesStale(const std::vector<std::string>& fetched) const {
     const std::string local = persistent + "/StreamingAssets";
     std::filesystem::create_directories(local);
-    for (const auto& name : names) std::ofstream(local + "/" + name, std::ios::binary) << "an older build of " << name;
+    for (const auto& name : fetched) std::ofstream(local + "/" + name, std::ios::binary) << "an older build of " << name;
   }
 
-  uint64_t CdnBundleBytes() const {
+  uint64_t CdnBundleBytes(int size) const {
     uint64_t total = 0;
-    for (const auto& name : names) total += std::filesystem::file_size(cdn + "/" + kApp + "/StreamingAssets/" + name);
+    for (int i = 0; i < size; ++i) total += std::filesystem::file_size(cdn + "/" + kApp + "/StreamingAssets/" + names[i]);
     return total;
   }
 };
@@ -141,23 +152,41 @@ engine::World& TheWorld() {
 }
 
 // Steps the world on the real clock (each frame as long as it really took, no frame-rate cap; the
-// web client's poll is the only wait) until the condition holds.
+// web client's poll is the only wait) until the condition holds. Each frame's length in
+// milliseconds goes to frames when given.
 template <typename Condition>
-void PumpUntil(Condition done) {
+void PumpUntil(Condition done, std::vector<double>* frames = nullptr) {
   engine::World& world = TheWorld();
   auto last = std::chrono::steady_clock::now();
   while (!done()) {
     const auto now = std::chrono::steady_clock::now();
     world.Step(std::max(std::chrono::duration<float>(now - last).count(), 1e-4f));
     last = now;
+    if (frames) frames->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count());
   }
+}
+
+// The frame length that 99 % of the frames do not exceed, in milliseconds.
+double Percentile99(std::vector<double> frames) {
+  if (frames.empty()) return 0;
+  const size_t rank = std::min(frames.size() - 1, static_cast<size_t>(static_cast<double>(frames.size()) * 0.99));
+  std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(rank), frames.end());
+  return frames[rank];
+}
+
+std::map<int, double>& FramePercentiles() {
+  static std::map<int, double> percentiles;
+  return percentiles;
 }
 
 void CdnModeLoads(benchmark::State& state) {
   Content& content = TheContent();
+  const int size = static_cast<int>(state.range(0));
+  const std::vector<std::string> fetched = content.First(size);
+  std::vector<double> frames;
   for (auto _ : state) {
     state.PauseTiming();
-    content.MakeLocalCopiesStale();
+    content.MakeLocalCopiesStale(fetched);
     const int errorsBefore = content.log->errors;
     auto helper = std::make_unique<ABCDNHelper>();
     bool configured = false;
@@ -166,9 +195,10 @@ void CdnModeLoads(benchmark::State& state) {
     state.ResumeTiming();
 
     std::vector<engine::tasks::Task<engine::Ref<engine::AssetBundle>>> loads;
-    loads.reserve(content.names.size());
-    for (const auto& name : content.names) loads.push_back(helper->LoadAssetBundle(name));
-    PumpUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); }); });
+    loads.reserve(fetched.size());
+    for (const auto& name : fetched) loads.push_back(helper->LoadAssetBundle(name));
+    PumpUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); }); },
+              &frames);
 
     state.PauseTiming();
     for (auto& load : loads) {
@@ -184,7 +214,10 @@ void CdnModeLoads(benchmark::State& state) {
     helper.reset();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes()));
+  const double p99 = Percentile99(std::move(frames));
+  FramePercentiles()[size] = p99;
+  state.counters["p99_frame_ms"] = p99;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes(size)));
 }
 
 // The transport alone: engine web requests for the same addresses, 21 in flight, to memory or to
@@ -192,6 +225,8 @@ void CdnModeLoads(benchmark::State& state) {
 // (MD5 check, atomic save, decryption, bundle check) costs.
 void WebRequests(benchmark::State& state, bool toFiles) {
   Content& content = TheContent();
+  const int size = static_cast<int>(state.range(0));
+  const std::vector<std::string> fetched = content.First(size);
   for (auto _ : state) {
     state.PauseTiming();
     const std::string out = content.folder.File("web" + std::to_string(content.curlOutputs++));
@@ -206,21 +241,21 @@ void WebRequests(benchmark::State& state, bool toFiles) {
         failed += request.result() == engine::WebRequestResult::Success ? 0 : 1;
         return true;
       });
-      while (running.size() < kParallel && next < content.names.size()) {
-        const std::string& name = content.names[next++];
+      while (running.size() < kParallel && next < fetched.size()) {
+        const std::string& name = fetched[next++];
         engine::WebRequest request = engine::WebRequest::Get(content.BundleUrl(name));
         if (toFiles) request.SetDownloadFile(out + "/" + name);
         request.Send();
         running.push_back(std::move(request));
       }
-      return running.empty() && next == content.names.size();
+      return running.empty() && next == fetched.size();
     });
     state.PauseTiming();
     if (failed != 0) state.SkipWithError("a request failed");
     std::filesystem::remove_all(out);
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes(size)));
 }
 
 void WebRequestsToMemory(benchmark::State& state) { WebRequests(state, false); }
@@ -228,29 +263,38 @@ void WebRequestsToFiles(benchmark::State& state) { WebRequests(state, true); }
 
 void CurlParallel(benchmark::State& state) {
   Content& content = TheContent();
+  const int size = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     const std::string out = content.folder.File("curl" + std::to_string(content.curlOutputs++));
     std::filesystem::create_directories(out);
     state.ResumeTiming();
     const int status = vostre::bench::RunQuietly({"curl", "--silent", "--fail", "--noproxy", "*", "--parallel", "--parallel-max",
-                                                  std::to_string(kParallel), "--output-dir", out, "--config", content.curlList});
+                                                  std::to_string(kParallel), "--output-dir", out, "--config", content.CurlList(size)});
     state.PauseTiming();
     if (status != 0) state.SkipWithError("curl failed");
     std::filesystem::remove_all(out);
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(content.CdnBundleBytes(size)));
 }
 
-BENCHMARK(CdnModeLoads)->Name("ABCDNHelper.LoadAssetBundle/500")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
-BENCHMARK(WebRequestsToMemory)->Name("WebRequest.Get/500/memory")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
-BENCHMARK(WebRequestsToFiles)->Name("WebRequest.Get/500/files")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
-BENCHMARK(CurlParallel)->Name("curl --parallel-max 21/500")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
+// Each size's four runs lie side by side, so that a busy moment of the machine falls on a pair.
+void RegisterEachSize() {
+  for (int size : kSizes) {
+    // The size follows each name ("ABCDNHelper.LoadAssetBundle/500").
+    for (auto* bench : {benchmark::RegisterBenchmark("ABCDNHelper.LoadAssetBundle", CdnModeLoads),
+                        benchmark::RegisterBenchmark("WebRequest.Get/memory", WebRequestsToMemory),
+                        benchmark::RegisterBenchmark("WebRequest.Get/files", WebRequestsToFiles),
+                        benchmark::RegisterBenchmark("curl --parallel-max 21", CurlParallel)})
+      bench->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kIterations);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterEachSize();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TheWorld();
@@ -258,10 +302,15 @@ int main(int argc, char** argv) {
   vostre::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const std::string run = "/iterations:" + std::to_string(kIterations) + "/real_time";
-  const std::string curl = "curl --parallel-max 21/500" + run;
-  reporter.PrintRatios({{"ABCDNHelper.LoadAssetBundle/500" + run, curl}});
-  reporter.PrintRatios({{"WebRequest.Get/500/memory" + run, curl}});
-  reporter.PrintRatios({{"WebRequest.Get/500/files" + run, curl}});
+  for (int size : kSizes) {
+    const std::string n = "/" + std::to_string(size);
+    const std::string curl = "curl --parallel-max 21" + n + run;
+    reporter.PrintRatios({{"ABCDNHelper.LoadAssetBundle" + n + run, curl},
+                          {"WebRequest.Get/memory" + n + run, curl},
+                          {"WebRequest.Get/files" + n + run, curl}});
+  }
+  for (const auto& [size, p99] : FramePercentiles())
+    std::printf("p99 frame ABCDNHelper.LoadAssetBundle/%d = %.3f ms (goal %.3f ms)\n", size, p99, kFrameGoalMs);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/WakeSignal.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneSet.h"
@@ -39,7 +40,7 @@ World::World(ClockMode mode) {
   objects_ = std::make_unique<ObjectRegistry>();
   lifeCycle_ = std::make_unique<LifeCycle>(*objects_);
   destroys_ = std::make_unique<DestroyQueue>();
-  parts_ = RunningWorld(*clock_, *hooks_, *destroys_, *lifeCycle_, *scenes_, *objects_);
+  parts_ = RunningWorld(*clock_, *hooks_, *destroys_, *lifeCycle_, *scenes_, *objects_, std::make_shared<WakeSignal>());
   current = this;
   Scheduler::SetCurrent(scheduler_.get());
   RunningWorld::Publish(&parts_);

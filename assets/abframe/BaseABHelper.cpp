@@ -24,7 +24,9 @@
 #include "support/lang/Exceptions.h"
 #include "support/nrbf/NrbfError.h"
 #include "assets/tables/ABMD5.h"
+#include "engine/tasks/Background.h"
 #include "engine/tasks/FrameWait.h"
+#include "engine/tasks/FromResult.h"
 
 namespace BrimelFrame::ABFrame {
 
@@ -244,25 +246,82 @@ engine::Ref<engine::AssetBundle> BaseABHelper::GetLocalAssetBundle(const std::st
   return engine::AssetBundle::LoadFromMemory(AsText(*bytes));
 }
 
-engine::Ref<engine::AssetBundle> BaseABHelper::SaveBundleToLocal(const engine::WebRequest& req, const std::string& name) {
+struct BaseABHelper::BundleSave {
+  std::string name;
+  std::string path;
+  std::vector<uint8_t> bytes;
+  bool differs = false;  // from the MD5 table's digest
+  long responseCode = 0;
+  std::optional<std::string> key;  // the password when stored bundles are encrypted
+};
+
+std::optional<BaseABHelper::BundleSave> BaseABHelper::PrepareSave(std::vector<uint8_t> bytes, std::string digest,
+                                                                   long responseCode, const std::string& name) const {
   std::optional<std::string> path = LocalPath(name);
-  if (!path) return {};
-  const std::vector<uint8_t>& downloaded = req.data();
-  auto listed = MABMd5DicInfo.find(name);
-  if (listed != MABMd5DicInfo.end() && !SameDigest(MD5Manager::Md5(AsText(downloaded)), listed->second)) {
-    // A cut or damaged transfer never reaches the final name.
-    throw WebRequestError("downloaded bundle " + name + " does not match its MD5",
-                          engine::WebRequestResult::DataProcessingError, req.responseCode());
+  if (!path) return std::nullopt;
+  BundleSave save{name, std::move(*path), std::move(bytes), false, responseCode, std::nullopt};
+  if (auto listed = MABMd5DicInfo.find(name); listed != MABMd5DicInfo.end()) {
+    if (digest.empty()) digest = MD5Manager::Md5(AsText(save.bytes));
+    save.differs = !SameDigest(digest, listed->second);
   }
-  std::filesystem::create_directories(std::filesystem::path(*path).parent_path());
+  if (PlatformInfo().MEncrypted) save.key = AES::Settings().CommonKey;
+  return save;
+}
+
+// The two halves of a save touch nothing of the frame loop's and need only the bytes, so two
+// workers may run them at once.
+void BaseABHelper::WriteChecked(const BundleSave& save) {
+  if (save.differs) {
+    // A cut or damaged transfer never reaches the final name.
+    throw WebRequestError("downloaded bundle " + save.name + " does not match its MD5",
+                          engine::WebRequestResult::DataProcessingError, save.responseCode);
+  }
+  std::filesystem::create_directories(std::filesystem::path(save.path).parent_path());
   // Every later read compares the file with the MD5 table and fetches it again when it differs, so
   // the save need not wait for the disk; the rename still keeps half files from the final name.
-  engine::AtomicFile::WriteUnsynced(*path, std::span(downloaded));
-  std::optional<std::vector<uint8_t>> bytes = ReadBundleBytes(*path);
-  if (!bytes || bytes->empty()) return {};
-  engine::Ref<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(AsText(*bytes));
-  if (bundle) MyDebuger::Log(*path + "LoadOver");
+  engine::AtomicFile::WriteUnsynced(save.path, std::span(save.bytes));
+}
+
+std::shared_ptr<engine::BundleArchive> BaseABHelper::ReadSaved(const BundleSave& save) {
+  if (save.differs) return nullptr;  // refused by the write
+  // Decrypted from the bytes in hand rather than read back: the file written holds the same.
+  std::optional<std::vector<uint8_t>> plain;
+  if (save.key) plain = AES::AESBytesDecrypt(save.bytes, save.path, *save.key);
+  const std::vector<uint8_t>& bytes = save.key ? *plain : save.bytes;
+  if ((save.key && !plain) || bytes.empty()) return nullptr;
+  return std::make_shared<engine::BundleArchive>(engine::BundleArchive::Read(AsText(bytes)));
+}
+
+engine::Ref<engine::AssetBundle> BaseABHelper::OpenSaved(const std::string& path, std::shared_ptr<engine::BundleArchive> archive) {
+  if (!archive) return {};
+  engine::Ref<engine::AssetBundle> bundle = engine::AssetBundle::Open(std::move(*archive), engine::AssetBundle::kMemorySource);
+  if (bundle) MyDebuger::Log(path + "LoadOver");
   return bundle;
+}
+
+engine::Ref<engine::AssetBundle> BaseABHelper::SaveBundleToLocal(const engine::WebRequest& req, const std::string& name) {
+  std::optional<BundleSave> save = PrepareSave(req.data(), req.replyDigest(), req.responseCode(), name);
+  if (!save) return {};
+  WriteChecked(*save);
+  return OpenSaved(save->path, ReadSaved(*save));
+}
+
+Task<engine::Ref<engine::AssetBundle>> BaseABHelper::SaveBundleToLocalInBackground(engine::WebRequest& req, const std::string& name) {
+  std::optional<BundleSave> save = PrepareSave(req.TakeData(), req.replyDigest(), req.responseCode(), name);
+  if (!save) return engine::tasks::FromResult(engine::Ref<engine::AssetBundle>());
+  return SaveOnWorkers(std::make_shared<const BundleSave>(std::move(*save)));
+}
+
+Task<engine::Ref<engine::AssetBundle>> BaseABHelper::SaveOnWorkers(std::shared_ptr<const BundleSave> save) {
+  using Archive = std::shared_ptr<engine::BundleArchive>;
+  Task<bool> written = engine::tasks::RunInBackground<bool>([save] {
+    WriteChecked(*save);
+    return true;
+  });
+  Task<Archive> read = engine::tasks::RunInBackground<Archive>([save] { return ReadSaved(*save); });
+  co_await written;  // raises what the write raised: a download that differs, a failed write
+  Archive archive = co_await read;
+  co_return OpenSaved(save->path, std::move(archive));
 }
 
 float BaseABHelper::GetLoadABConfigProgress() {

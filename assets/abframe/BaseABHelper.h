@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "assets/CDNABUpdateInfo.h"
 #include "assets/VersionInfo.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleArchive.h"
 #include "engine/core/Ref.h"
 #include "assets/tables/AssetBundleConfig.h"
 #include "engine/tasks/Task.h"
@@ -60,9 +62,16 @@ class BaseABHelper {
   // The bundle from persistent storage when its MD5 equals the table's; null otherwise.
   engine::Ref<engine::AssetBundle> GetLocalAssetBundle(const std::string& name);
   // Writes a finished download atomically and loads it. A download that differs from the MD5 table
-  // (compared without regard to case, unlike the local check) raises WebRequestError and writes nothing, so callers retry it as a failed request. A name that
-  // is not storable gives none (logged); a write that fails all the same (a full disk) raises.
+  // (compared without regard to case, unlike the local check) raises WebRequestError and writes
+  // nothing, so callers retry it as a failed request. A name that is not storable gives none
+  // (logged); a write that fails all the same (a full disk) raises. The request's streamed digest
+  // (SetReplyDigest("MD5")) is used when it has one.
   engine::Ref<engine::AssetBundle> SaveBundleToLocal(const engine::WebRequest& req, const std::string& name);
+  // The same with the checking and writing, and the decrypting and reading, done on two workers at
+  // once (the bytes are taken from the request): the task completes on the frame loop, a frame
+  // after the workers ended, with the bundle made there, or with what the save raised.
+  engine::tasks::Task<engine::Ref<engine::AssetBundle>> SaveBundleToLocalInBackground(engine::WebRequest& req,
+                                                                                     const std::string& name);
   float GetLoadABConfigProgress();
 
   // The bundle's address on the content network (no query), or none for a rejected name (logged).
@@ -109,6 +118,16 @@ class BaseABHelper {
   // The local path of a bundle, or none for a name that is not storable (logged).
   std::optional<std::string> LocalPath(const std::string& name) const;
   std::optional<std::vector<uint8_t>> ReadBundleBytes(const std::string& path) const;
+  // What a save needs to know from the frame loop, taken before it goes to a worker.
+  struct BundleSave;
+  std::optional<BundleSave> PrepareSave(std::vector<uint8_t> bytes, std::string digest, long responseCode,
+                                        const std::string& name) const;
+  // Raises for a download that differs from the table (writing nothing) and for a failed write.
+  static void WriteChecked(const BundleSave& save);
+  // The archive of the saved bytes (decrypted when stored encrypted); null when they give none.
+  static std::shared_ptr<engine::BundleArchive> ReadSaved(const BundleSave& save);
+  static engine::Ref<engine::AssetBundle> OpenSaved(const std::string& path, std::shared_ptr<engine::BundleArchive> archive);
+  static engine::tasks::Task<engine::Ref<engine::AssetBundle>> SaveOnWorkers(std::shared_ptr<const BundleSave> save);
   void FillMd5Map(std::span<const uint8_t> stream);
 
   std::string ABMD5Version_;

@@ -7,16 +7,29 @@
 #include "framework/MyDebuger.h"
 #include "support/nrbf/NrbfError.h"
 #include "engine/tasks/FrameWait.h"
+#include "engine/tasks/FromResult.h"
 
 namespace BrimelFrame::ABFrame {
 
 engine::tasks::Task<FetchOutcome> NetworkFetch::Once(std::string url, uint64_t replyLimit, ReplyReader read) {
+  // A reader that is done when it returns: its task is finished when made.
+  LaterReplyReader now = [read = std::move(read)](engine::WebRequest& reply) {
+    return engine::tasks::FromResult(read(reply));
+  };
+  return OnceThen(std::move(url), replyLimit, "", std::move(now));
+}
+
+engine::tasks::Task<FetchOutcome> NetworkFetch::OnceThen(std::string url, uint64_t replyLimit, std::string digest,
+                                                         LaterReplyReader read) {
   engine::WebRequest request = engine::WebRequest::Get(std::move(url));
   request.SetReplyLimit(replyLimit);
+  if (!digest.empty()) request.SetReplyDigest(digest);
   FetchOutcome outcome;
   try {
     co_await request.SendWebRequest();
-    outcome.kind = read(request) ? FetchOutcome::Kind::Taken : FetchOutcome::Kind::Refused;
+    engine::tasks::Task<bool> reading = read(request);
+    const bool taken = co_await reading;
+    outcome.kind = taken ? FetchOutcome::Kind::Taken : FetchOutcome::Kind::Refused;
   } catch (const engine::WebRequestError& error) {
     outcome.failure = error.what();
     outcome.error = std::current_exception();

@@ -46,11 +46,18 @@ class NetworkFetch {
   // differs from its table) or NrbfError (a table that cannot be read) fails the fetch like a failed
   // request; anything else raised goes to the caller.
   using ReplyReader = std::function<bool(const engine::WebRequest& reply)>;
+  // A reader that finishes later (one that hands the reply to a worker): the fetch waits for its
+  // task, whose failures count as a ReplyReader's. It may take the reply's bytes.
+  using LaterReplyReader = std::function<engine::tasks::Task<bool>(engine::WebRequest& reply)>;
 
   // One GET of url keeping at most replyLimit bytes, handed to read once it succeeded. A reply past
   // the limit, and memory running out while it is read, are failures too. The request is freed
   // before the task ends.
   static engine::tasks::Task<FetchOutcome> Once(std::string url, uint64_t replyLimit, ReplyReader read);
+  // The same with a reader that finishes later. A digest name (WebRequest::SetReplyDigest) has
+  // the reply hashed as it arrives; empty asks for none.
+  static engine::tasks::Task<FetchOutcome> OnceThen(std::string url, uint64_t replyLimit, std::string digest,
+                                                    LaterReplyReader read);
   // Logs the error line (the logger's error level) and waits the retry interval on game time.
   static engine::tasks::Task<void> RetryLater(std::string errorLine);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/FileBytes.h"
-#include "engine/assets/ZipArchiveReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ AssetBundle::AssetBundle(BundleDescription description, std::unordered_map<std::
 }
 
 Ref<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
-  return Load(bytes, "a bundle from memory");
+  return Load(bytes, kMemorySource);
 }
 
 Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
@@ -38,41 +37,19 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
 }
 
 Ref<AssetBundle> AssetBundle::Load(std::string_view bytes, const std::string& source) {
-  std::string error;
-  auto contents = ZipArchiveReader::ReadAll(bytes, error);
-  if (!contents) {
-    LogLoadFailure(source, "damaged archive: " + error);
-    return {};
-  }
-  for (const auto& rejected : contents->rejectedNames) {
+  return Open(BundleArchive::Read(bytes), source);
+}
+
+Ref<AssetBundle> AssetBundle::Open(BundleArchive archive, const std::string& source) {
+  for (const auto& rejected : archive.rejectedNames()) {
     Log::Warning("AssetBundle: " + source + ": skipped the unsafe entry name \"" + rejected + "\"");
   }
-  std::unordered_map<std::string, std::string> files;
-  for (auto& entry : contents->entries) files.emplace(std::move(entry.name), std::move(entry.bytes));
-  auto descriptionFile = files.find(BundleDescription::kFileName);
-  if (descriptionFile == files.end()) {
-    LogLoadFailure(source, "bundle.json is missing");
+  if (!archive.good()) {
+    LogLoadFailure(source, archive.error());
     return {};
   }
-  if (descriptionFile->second.size() > kMaxDescriptionSize) {
-    LogLoadFailure(source, "bundle.json is larger than " + std::to_string(kMaxDescriptionSize) + " bytes");
-    return {};
-  }
-  auto description = BundleDescription::Parse(descriptionFile->second, error);
-  if (!description) {
-    LogLoadFailure(source, "bundle.json: " + error);
-    return {};
-  }
-  files.erase(descriptionFile);
-  for (size_t i = 0; i < description->assets.size(); ++i) {
-    const auto& asset = description->assets[i];
-    if (!files.count(asset.file)) {
-      LogLoadFailure(source, "bundle.json: assets[" + std::to_string(i) + "].file: the archive has no entry \"" +
-                                 asset.file + "\"");
-      return {};
-    }
-  }
-  return Ref<AssetBundle>(std::shared_ptr<AssetBundle>(new AssetBundle(std::move(*description), std::move(files))));
+  return Ref<AssetBundle>(
+      std::shared_ptr<AssetBundle>(new AssetBundle(std::move(*archive.description_), std::move(archive.files_))));
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {

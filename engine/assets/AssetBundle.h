@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/assets/AssetRequest.h"
+#include "engine/assets/BundleArchive.h"
 #include "engine/assets/BundleDescription.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -26,12 +27,17 @@ namespace engine {
 class AssetBundle final : public Object {
  public:
   static constexpr uint64_t kMaxFileSize = uint64_t{1} << 30;
-  static constexpr uint64_t kMaxDescriptionSize = uint64_t{16} << 20;
+  static constexpr uint64_t kMaxDescriptionSize = BundleArchive::kMaxDescriptionSize;
+  // How the lines of LoadFromMemory name the bundle.
+  static constexpr const char* kMemorySource = "a bundle from memory";
 
   // Null, with an error line, when the bytes are not a good bundle.
   static Ref<AssetBundle> LoadFromMemory(std::string_view bytes);
   // Null, with an error line, when the file is missing, unreadable or not a good bundle.
   static Ref<AssetBundle> LoadFromFile(const std::string& path);
+  // The bundle of an archive read on any thread (BundleArchive), with its warnings and, for one
+  // that is not a good bundle, its error line naming source.
+  static Ref<AssetBundle> Open(BundleArchive archive, const std::string& source);
 
   const std::vector<std::string>& Dependencies() const { return dependencies_; }
   // In the order of the description.

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr size_t kReadPiece = 1024;
+// Large pieces keep libzip's per-call work (and the inflater's restarts) out of the way; the bytes
+// go straight into the entry's buffer.
+constexpr size_t kReadPiece = size_t{64} << 10;
 constexpr uint64_t kReserveLimit = uint64_t{1} << 20;
 
 struct ArchiveCloser {
@@ -27,23 +29,25 @@ bool ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t size, std::string& b
     error = zip_strerror(archive);
     return false;
   }
-  // Grown as the bytes arrive: a damaged header may declare far more than the archive holds.
+  // Grown as the bytes arrive: a damaged header may declare far more than the archive holds. One
+  // byte past the declared size is asked for, so that an entry holding more is caught.
   bytes.clear();
   bytes.reserve(static_cast<size_t>(std::min<uint64_t>(size, kReserveLimit)));
   uint64_t done = 0;
-  char piece[kReadPiece];
   for (;;) {
-    const zip_int64_t got = zip_fread(file.get(), piece, sizeof piece);
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(kReadPiece, size - done + 1));
+    bytes.resize(static_cast<size_t>(done) + want);
+    const zip_int64_t got = zip_fread(file.get(), bytes.data() + done, want);
     if (got < 0) {
       error = zip_file_strerror(file.get());
       return false;
     }
+    bytes.resize(static_cast<size_t>(done) + static_cast<size_t>(got));
     if (got == 0) break;
     if (static_cast<uint64_t>(got) > size - done) {
       error = "the entry holds more than its declared " + std::to_string(size) + " bytes";
       return false;
     }
-    bytes.append(piece, static_cast<size_t>(got));
     done += static_cast<uint64_t>(got);
   }
   if (done != size) {

@@ -1,8 +1,9 @@
 #pragma once
 // Reads every file of a zip archive held in memory (libzip). The bytes are untrusted: the archive
 // is checked for consistency, declared sizes are held to limits before anything is allocated,
-// each entry is read in 1,024-byte pieces and must give exactly its declared size with a good
-// CRC, and names that would leave a folder are not handed out.
+// each entry is read in pieces of 64 KB and must give exactly its declared size with a good CRC,
+// and names that would leave a folder are not handed out. It touches no engine state: any thread
+// may read an archive.
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,11 @@
 #pragma once
 // What the living world lends to the engine's floors below it (engine/World.h owns them all): its
-// clock, hooks, destroy queue, life cycle, scenes and object registry. The world publishes them at
+// clock, hooks, destroy queue, life cycle, scenes, object registry and wake signal. The world publishes them at
 // its start and withdraws them at its end. `serial` tells a world from a later one that happens to
 // be made at the same address.
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -14,12 +15,13 @@ class LifeCycle;
 class ObjectRegistry;
 class PhaseHooks;
 class SceneSet;
+class WakeSignal;
 
 class RunningWorld {
  public:
   RunningWorld() = default;
   RunningWorld(FrameClock& clock, PhaseHooks& hooks, DestroyQueue& destroys, LifeCycle& lifeCycle, SceneSet& scenes,
-               ObjectRegistry& objects);
+               ObjectRegistry& objects, std::shared_ptr<WakeSignal> wake);
 
   // The living world's parts, or null.
   static const RunningWorld* Find();
@@ -35,6 +37,8 @@ class RunningWorld {
   LifeCycle& lifeCycle() const { return *lifeCycle_; }
   SceneSet& scenes() const { return *scenes_; }
   ObjectRegistry& objects() const { return *objects_; }
+  // Shared, so that a thread holding it may outlive the world.
+  const std::shared_ptr<WakeSignal>& wake() const { return wake_; }
 
  private:
   uint64_t serial_ = 0;
@@ -44,6 +48,7 @@ class RunningWorld {
   LifeCycle* lifeCycle_ = nullptr;
   SceneSet* scenes_ = nullptr;
   ObjectRegistry* objects_ = nullptr;
+  std::shared_ptr<WakeSignal> wake_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace engine {
 namespace {
 Scheduler* current = nullptr;
+std::atomic<Scheduler::Ticket> lastTicket{0};
 }  // namespace
 
 Scheduler* Scheduler::Current() { return current; }
@@ -15,6 +17,26 @@ void Scheduler::SetCurrent(Scheduler* scheduler) { current = scheduler; }
 
 void Scheduler::NextFrame(Callback resume) {
   frameWaiters_.push_back({Kind::NextFrame, frame_, 0, {}, std::move(resume)});
+}
+
+void Scheduler::Wake(Callback resume) {
+  frameWaiters_.push_back({Kind::Wake, frame_, 0, {}, std::move(resume)});
+  ++wakesDue_;
+}
+
+Scheduler::Ticket Scheduler::Park(Callback resume) {
+  const Ticket ticket = lastTicket.fetch_add(1) + 1;
+  parked_.emplace(ticket, std::move(resume));
+  return ticket;
+}
+
+bool Scheduler::Signal(Ticket ticket) {
+  auto found = parked_.find(ticket);
+  if (found == parked_.end()) return false;
+  Callback resume = std::move(found->second);
+  parked_.erase(found);
+  Wake(std::move(resume));
+  return true;
 }
 
 void Scheduler::WaitGameSeconds(float seconds, Callback resume) {
@@ -67,6 +89,10 @@ void Scheduler::RunFramePhase() {
     if (w.parkedFrame < frame_) {
       switch (w.kind) {
         case Kind::NextFrame: ready = true; break;
+        case Kind::Wake:
+          ready = true;
+          --wakesDue_;
+          break;
         case Kind::GameTime: ready = gameTime_ >= w.due; break;
         case Kind::RealTime: ready = realTime_ >= w.due; break;
         case Kind::Until:
@@ -109,7 +135,7 @@ void Scheduler::RunEndOfFrame() {
 }
 
 bool Scheduler::HasPending() const {
-  return !frameWaiters_.empty() || !endOfFrame_.empty() || !afterFixed_.empty();
+  return !frameWaiters_.empty() || !endOfFrame_.empty() || !afterFixed_.empty() || !parked_.empty();
 }
 
 }  // namespace engine

@@ -6,8 +6,13 @@
 // A resumption never runs inside the call that parks it: a next-frame wait parked in frame k runs
 // in frame k+1, a zero-second wait likewise. Exceptions escaping a resumption go to the engine's
 // error log and the queue goes on.
+//
+// Wakes are next-frame resumptions that something finishing made due (an awaited task completing,
+// a queue handing out a turn). They run like NextFrame; the difference is that while one is due
+// the frame has work waiting, which WakesDue() tells the frame's idle waits.
 
 #include <cstdint>
+#include <unordered_map>
 #include <functional>
 #include <vector>
 
@@ -23,6 +28,16 @@ class Scheduler {
   static void SetCurrent(Scheduler* scheduler);
 
   void NextFrame(Callback resume);
+  void Wake(Callback resume);
+  bool WakesDue() const { return wakesDue_ > 0; }
+
+  // Parks a resumption until Signal(ticket), after which it runs as a wake. Tickets are unique in
+  // the process, so one whose parking was freed with its scheduler is unknown to every other.
+  using Ticket = uint64_t;
+  Ticket Park(Callback resume);
+  // False when the ticket is not parked here (already signalled, or from another scheduler).
+  bool Signal(Ticket ticket);
+  bool IsParked(Ticket ticket) const { return parked_.contains(ticket); }
   // Resumes in the first routine phase of a later frame with game (scaled) time >= now + seconds.
   void WaitGameSeconds(float seconds, Callback resume);
   // The same on unscaled real time.
@@ -45,7 +60,7 @@ class Scheduler {
   float RealTime() const { return realTime_; }
 
  private:
-  enum class Kind { NextFrame, GameTime, RealTime, Until };
+  enum class Kind { NextFrame, Wake, GameTime, RealTime, Until };
   struct Waiter {
     Kind kind;
     int64_t parkedFrame;
@@ -67,6 +82,8 @@ class Scheduler {
   std::vector<Waiter> frameWaiters_;
   std::vector<Parked> endOfFrame_;
   std::vector<Callback> afterFixed_;
+  std::unordered_map<Ticket, Callback> parked_;
+  int64_t wakesDue_ = 0;
 };
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/RunningWorld.h"
-#include "engine/web/CurlSetup.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/WakeSignal.h"
+#include "engine/web/TransferThread.h"
 #include "engine/web/WebTransfer.h"
-#include "support/lang/Exceptions.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ int64_t CurrentFrame() {
 std::shared_ptr<WebClient> WebClient::CurrentShared() {
   const RunningWorld& world = RunningWorld::Get();
   if (auto client = currentClient.lock(); client && clientWorld == world.serial()) return client;
-  auto client = std::make_shared<WebClient>();
+  auto client = std::make_shared<WebClient>(world.wake());
   // The hook owns the client, so it goes away with the world's hooks.
   world.hooks().Add(FramePhase::Routines, [client] { client->Pump(kFramePollWait); });
   currentClient = client;
@@ -48,82 +49,81 @@ std::optional<std::chrono::milliseconds> WebClient::TimeoutOverride() {
   return timeoutOverride;
 }
 
-WebClient::WebClient() {
-  detail::EnsureCurl();
-  multi_ = curl_multi_init();
-  if (!multi_) throw support::lang::InvalidOperationError("the web client could not be created");
+WebClient::WebClient(std::shared_ptr<WakeSignal> wake)
+    : wake_(wake ? std::move(wake) : std::make_shared<WakeSignal>()), laneLoad_(kLanes, 0) {
+  for (int lane = 0; lane < kLanes; ++lane) lanes_.push_back(std::make_unique<detail::TransferThread>(wake_));
 }
 
 WebClient::~WebClient() {
-  auto running = std::move(running_);
-  auto ended = std::move(ended_);
-  for (auto& transfer : running) {
-    curl_multi_remove_handle(multi_, transfer->easy);
-    transfer->Abandon();
-  }
-  for (auto& transfer : ended) transfer->Abandon();
-  curl_multi_cleanup(multi_);
+  lanes_.clear();  // the transfers are this thread's again
+  for (auto& transfer : running_) transfer->Abandon();
+  for (auto& transfer : ended_) transfer->Abandon();
 }
 
 void WebClient::Start(const std::shared_ptr<detail::WebTransfer>& transfer) {
   transfer->sent = true;
   transfer->sentFrame = CurrentFrame();
-  CURL* easy = transfer->Prepare(TimeoutOverride());
-  if (easy && curl_multi_add_handle(multi_, easy) == CURLM_OK) {
-    running_.push_back(transfer);
+  if (!transfer->Prepare(TimeoutOverride())) {
+    ended_.push_back(transfer);
     return;
   }
-  if (!transfer->ended) transfer->Fail(WebRequestResult::ConnectionError, "Unknown Error (" + transfer->url.location() + ")");
-  ended_.push_back(transfer);
+  running_.push_back(transfer);
+  // The least busy lane.
+  transfer->lane = static_cast<int32_t>(std::min_element(laneLoad_.begin(), laneLoad_.end()) - laneLoad_.begin());
+  ++laneLoad_[transfer->lane];
+  lanes_[transfer->lane]->Add(transfer);
 }
 
 void WebClient::Cancel(detail::WebTransfer& transfer) {
-  auto isThis = [&](const std::shared_ptr<detail::WebTransfer>& entry) { return entry.get() == &transfer; };
-  auto found = std::find_if(running_.begin(), running_.end(), isThis);
-  if (found != running_.end()) {
-    auto keep = *found;
-    running_.erase(found);
-    curl_multi_remove_handle(multi_, transfer.easy);
-    transfer.Fail(WebRequestResult::ConnectionError, "Request aborted (" + transfer.url.location() + ")");
-    ended_.push_back(keep);
+  auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& entry) { return entry.get() == &transfer; });
+  if (found == running_.end() || transfer.cancelRequested) return;  // an ended one is published as it is
+  transfer.cancelRequested = true;
+  lanes_[transfer.lane]->Remove(transfer);
+}
+
+bool WebClient::Collect() {
+  std::vector<detail::TransferThread::Ended> ended;
+  for (auto& lane : lanes_) {
+    std::vector<detail::TransferThread::Ended> some = lane->TakeEnded();
+    for (auto& entry : some) ended.push_back(std::move(entry));
   }
-  // An ended one is published at the next pump as it is.
+  for (auto& entry : ended) {
+    --laneLoad_[entry.transfer->lane];
+    detail::WebTransfer& transfer = *entry.transfer;
+    switch (entry.outcome) {
+      case detail::TransferThread::Outcome::Finished:
+        transfer.Complete(entry.code);
+        break;
+      case detail::TransferThread::Outcome::Removed:
+        transfer.Fail(WebRequestResult::ConnectionError, "Request aborted (" + transfer.url.location() + ")");
+        break;
+      case detail::TransferThread::Outcome::Refused:
+        transfer.Fail(WebRequestResult::ConnectionError, "Unknown Error (" + transfer.url.location() + ")");
+        break;
+    }
+    if (transfer.disposed) transfer.ReleaseReply();
+    std::erase_if(running_, [&](const auto& running) { return running == entry.transfer; });
+    ended_.push_back(std::move(entry.transfer));
+  }
+  return !ended.empty();
 }
 
 void WebClient::Pump(std::chrono::milliseconds wait) {
   const int64_t frame = CurrentFrame();
   PublishDue(frame);
   if (running_.empty()) return;
-  int active = 0;
-  curl_multi_perform(multi_, &active);
-  if (active > 0 && static_cast<size_t>(active) == running_.size()) {
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait.count()), nullptr);
-    curl_multi_perform(multi_, &active);
+  if (!Collect()) {
+    const Scheduler* scheduler = Scheduler::Current();
+    if (!(scheduler && scheduler->WakesDue())) wake_->WaitIdle(frame, wait);
+    Collect();
   }
-  CollectEnded();
   PublishDue(frame);
 }
 
 bool WebClient::WaitForActivity(std::chrono::milliseconds wait) {
   if (running_.empty()) return false;
-  curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+  wake_->WaitFor(wait);
   return true;
-}
-
-void WebClient::CollectEnded() {
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    CURL* easy = message->easy_handle;
-    const CURLcode code = message->data.result;
-    auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& entry) { return entry->easy == easy; });
-    curl_multi_remove_handle(multi_, easy);  // message points into the handle: read it first
-    if (found == running_.end()) continue;
-    auto transfer = *found;
-    running_.erase(found);
-    transfer->Complete(code);
-    ended_.push_back(std::move(transfer));
-  }
 }
 
 void WebClient::PublishDue(int64_t frame) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "engine/web/StreamDigest.h"
 #include "engine/web/WebClient.h"
 #include "engine/web/WebTransfer.h"
 #include "support/lang/Exceptions.h"
@@ -78,6 +80,12 @@ void WebRequest::SetCertificateHandler(std::shared_ptr<CertificateHandler> handl
   Unsent().settings.certificateHandler = std::move(handler);
 }
 
+void WebRequest::SetReplyDigest(const std::string& algorithm) {
+  auto& transfer = Unsent();
+  if (!detail::StreamDigest::Known(algorithm)) throw support::lang::ArgumentError("unknown digest \"" + algorithm + "\"");
+  transfer.settings.replyDigest = algorithm;
+}
+
 void WebRequest::Start() {
   Unsent();
   auto client = WebClient::CurrentShared();
@@ -116,21 +124,43 @@ long WebRequest::responseCode() const { return Checked().responseCode; }
 float WebRequest::downloadProgress() const {
   auto& transfer = Checked();
   if (transfer.done) return 1.0f;
-  if (transfer.expectedBytes <= 0) return 0.0f;
-  return std::min(1.0f, static_cast<float>(static_cast<double>(transfer.downloadedBytes) / static_cast<double>(transfer.expectedBytes)));
+  const int64_t expected = transfer.expectedBytes.load(std::memory_order_relaxed);
+  if (expected <= 0) return 0.0f;
+  const uint64_t downloaded = transfer.downloadedBytes.load(std::memory_order_relaxed);
+  return std::min(1.0f, static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(expected)));
 }
 
-uint64_t WebRequest::downloadedBytes() const { return Checked().downloadedBytes; }
-const std::vector<uint8_t>& WebRequest::data() const { return Checked().bytes; }
+uint64_t WebRequest::downloadedBytes() const { return Checked().downloadedBytes.load(std::memory_order_relaxed); }
+
+const std::vector<uint8_t>& WebRequest::data() const {
+  static const std::vector<uint8_t> none;
+  auto& transfer = Checked();
+  return transfer.Settled() ? transfer.bytes : none;
+}
+
+std::vector<uint8_t> WebRequest::TakeData() {
+  auto& transfer = Checked();
+  if (!transfer.Settled()) return {};
+  return std::exchange(transfer.bytes, {});
+}
+
+const std::string& WebRequest::replyDigest() const {
+  static const std::string none;
+  auto& transfer = Checked();
+  return transfer.done ? transfer.replyDigestHex : none;
+}
+
 std::string WebRequest::text() const {
-  const auto& bytes = Checked().bytes;
+  const auto& bytes = data();
   return std::string(bytes.begin(), bytes.end());
 }
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
   std::string key = name;
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const auto& headers = Checked().responseHeaders;
+  const auto& transfer = Checked();
+  if (!transfer.Settled()) return {};
+  const auto& headers = transfer.responseHeaders;
   const auto found = headers.find(key);
   return found == headers.end() ? std::string() : found->second;
 }
@@ -143,8 +173,9 @@ void WebRequest::Dispose() {
     if (auto client = client_.lock()) client->Cancel(*transfer);
   }
   client_.reset();
-  transfer->bytes.clear();
-  transfer->bytes.shrink_to_fit();
+  // A transfer still on the transfer thread frees its reply when it is back.
+  transfer->disposed = true;
+  if (transfer->Settled()) transfer->ReleaseReply();
 }
 
 }  // namespace engine

@@ -12,9 +12,11 @@
 //
 // The outcome shows in the routine phase of a later frame, never inside the send. A reply with a
 // status of 400 or above is a protocol error. Error texts name the host and path, never the query.
-// Certificates are always verified; a certificate handler can only add a check. The object is
-// movable; its end (or Dispose) stops a running transfer. Reading a disposed request raises
-// NullReferenceError. Main thread only.
+// Certificates are always verified; a certificate handler can only add a check (it runs on the web
+// client's transfer thread). The object is movable; its end (or Dispose) stops a running transfer.
+// Reading a disposed request raises NullReferenceError. The reply (data, text, headers) reads as
+// empty until the request is done; the byte counts and the progress move while it runs. Main
+// thread only.
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +59,10 @@ class WebRequest {
   // processing error ("Reply too large: ...").
   void SetReplyLimit(uint64_t bytes);
   void SetCertificateHandler(std::shared_ptr<CertificateHandler> handler);
+  // Computes a digest of the reply's body while it arrives (an OpenSSL digest name: "MD5",
+  // "SHA256", ...), so that a download checked against a table needs no second pass over its
+  // bytes. An unknown name raises ArgumentError.
+  void SetReplyDigest(const std::string& algorithm);
 
   // Sends; the task fails with WebRequestError on a connection error, an HTTP error status or a
   // failed file write. A second send raises InvalidOperationError, so does a send with no world.
@@ -76,6 +82,11 @@ class WebRequest {
   uint64_t downloadedBytes() const;
   // The reply kept in memory (empty for a file download).
   const std::vector<uint8_t>& data() const;
+  // Moves the reply kept in memory out of the request, which holds none afterwards.
+  std::vector<uint8_t> TakeData();
+  // The lower-case hex digest of the body of a successful reply, when SetReplyDigest asked for
+  // one; empty otherwise.
+  const std::string& replyDigest() const;
   std::string text() const;
   // The named header of the last reply (any case), or empty.
   std::string GetResponseHeader(const std::string& name) const;

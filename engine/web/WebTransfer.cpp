@@ -77,6 +77,7 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
   for (const auto& [name, value] : settings.headers) headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
   if (headerList_) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList_);
 
+  if (!settings.replyDigest.empty()) digest_ = std::make_unique<StreamDigest>(settings.replyDigest);
   if (!settings.downloadPath.empty()) {
     file_ = std::make_unique<DownloadFile>(settings.downloadPath);
     if (auto reason = file_->Open()) {
@@ -90,23 +91,26 @@ CURL* WebTransfer::Prepare(std::optional<std::chrono::milliseconds> timeoutOverr
 size_t WebTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
   auto& transfer = *static_cast<WebTransfer*>(self);
   const size_t length = size * count;
-  if (transfer.expectedBytes < 0) {
+  if (transfer.expectedBytes.load(std::memory_order_relaxed) < 0) {
     curl_off_t expected = -1;
     if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK && expected >= 0)
-      transfer.expectedBytes = expected;
+      transfer.expectedBytes.store(expected, std::memory_order_relaxed);
   }
   if (transfer.file_) {
     if (!transfer.file_->Write(data, length)) return CURL_WRITEFUNC_ERROR;
   } else if (!transfer.Keep(data, length)) {
     return CURL_WRITEFUNC_ERROR;
   }
-  transfer.downloadedBytes += length;
+  // Hashed while the piece is warm in the cache, instead of in a second pass over the whole reply.
+  if (transfer.digest_) transfer.digest_->Update(data, length);
+  transfer.downloadedBytes.fetch_add(length, std::memory_order_relaxed);
   return length;
 }
 
 bool WebTransfer::Keep(const char* data, size_t length) {
   // An announced length past the limit fails at the first piece instead of after the limit's worth.
-  const uint64_t announced = expectedBytes > 0 ? static_cast<uint64_t>(expectedBytes) : 0;
+  const int64_t expected = expectedBytes.load(std::memory_order_relaxed);
+  const uint64_t announced = expected > 0 ? static_cast<uint64_t>(expected) : 0;
   if (announced > replyLimit_ || length > replyLimit_ - std::min<uint64_t>(bytes.size(), replyLimit_)) {
     overflow_ = Overflow::Body;
     return false;
@@ -172,8 +176,7 @@ void WebTransfer::Complete(CURLcode code) {
       return;
     }
     if (code == CURLE_WRITE_ERROR && overflow_ != Overflow::None) {
-      bytes.clear();
-      bytes.shrink_to_fit();
+      ReleaseReply();
       Fail(WebRequestResult::DataProcessingError, OverflowText());
       return;
     }
@@ -196,6 +199,10 @@ void WebTransfer::Complete(CURLcode code) {
       return;
     }
   }
+  if (digest_) {
+    replyDigestHex = digest_->FinishHex();
+    digest_.reset();
+  }
   result = WebRequestResult::Success;
   ended = true;
 }
@@ -203,9 +210,15 @@ void WebTransfer::Complete(CURLcode code) {
 void WebTransfer::Fail(WebRequestResult failure, std::string text) {
   if (file_) file_->Discard();
   file_.reset();
+  digest_.reset();
   result = failure;
   error = std::move(text);
   ended = true;
+}
+
+void WebTransfer::ReleaseReply() {
+  bytes.clear();
+  bytes.shrink_to_fit();
 }
 
 void WebTransfer::Publish() {

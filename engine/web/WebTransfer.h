@@ -1,9 +1,12 @@
 #pragma once
 // The state of one engine web request and its libcurl easy handle. Owned jointly by the request
-// object and, while it runs, by the web client; main thread only.
+// object and, while it runs, by the web client. The frame loop owns it, except while it runs on the
+// web client's transfer thread (from the send until the client collects it: then ended is still
+// false), when the frame loop reads only the atomic counters.
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -16,6 +19,7 @@
 #include "engine/web/CertificateHandler.h"
 #include "engine/web/DownloadFile.h"
 #include "engine/web/SpeedFloor.h"
+#include "engine/web/StreamDigest.h"
 #include "engine/web/TlsVerification.h"
 #include "engine/web/WebRequestResult.h"
 #include "engine/web/WebUrl.h"
@@ -32,6 +36,7 @@ struct WebRequestSettings {
   int32_t timeoutSeconds = 0;  // 0: none
   std::string downloadPath;    // empty: keep the reply in memory
   std::optional<uint64_t> replyLimit;  // bytes kept in memory at most; none: WebLimits::replyBytes
+  std::string replyDigest;             // OpenSSL digest name of the body to compute, or empty
   std::shared_ptr<CertificateHandler> certificateHandler;
 };
 
@@ -53,6 +58,10 @@ class WebTransfer {
   // Drops the awaiting task without resuming it (the world is going away).
   void Abandon();
   engine::tasks::Task<void> AwaitableTask();
+  // The reply's state may be read: not sent, or back from the transfer thread.
+  bool Settled() const { return !sent || ended; }
+  // Frees the reply kept in memory.
+  void ReleaseReply();
 
   WebRequestSettings settings;
   WebUrl url;
@@ -61,12 +70,16 @@ class WebTransfer {
   bool sent = false;
   bool ended = false;  // the outcome is known; Publish makes it visible
   bool done = false;
+  bool cancelRequested = false;
+  int32_t lane = 0;  // of the web client
+  bool disposed = false;  // the request let go of it: the reply is freed once it is back
   WebRequestResult result = WebRequestResult::InProgress;
   std::string error;
   long responseCode = 0;
   std::vector<uint8_t> bytes;
-  uint64_t downloadedBytes = 0;
-  int64_t expectedBytes = -1;
+  std::string replyDigestHex;  // of a successful reply, when settings.replyDigest names one
+  std::atomic<uint64_t> downloadedBytes{0};
+  std::atomic<int64_t> expectedBytes{-1};
   std::string statusLine;
   std::multimap<std::string, std::string> responseHeaders;  // lower-case names, of the last reply
 
@@ -88,6 +101,7 @@ class WebTransfer {
   std::unique_ptr<TlsVerification> tls_;
   SpeedFloor floor_;
   std::unique_ptr<DownloadFile> file_;
+  std::unique_ptr<StreamDigest> digest_;
   curl_slist* headerList_ = nullptr;
   std::optional<engine::tasks::TaskCompletionSource<void>> completion_;
 };

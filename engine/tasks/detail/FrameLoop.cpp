@@ -17,7 +17,7 @@ void FrameLoop::ResumeNextFrame(ParkedCoroutine waiter) {
     return;
   }
   auto parked = std::make_shared<ParkedCoroutine>(std::move(waiter));
-  scheduler->NextFrame([parked] { parked->Resume(); });
+  scheduler->Wake([parked] { parked->Resume(); });
 }
 
 }  // namespace engine::tasks::detail

@@ -29,8 +29,8 @@ class FrameLoop {
     }
   }
 
-  // Resumes a waiter in the next frame's routine phase; inline when no world runs, since nothing
-  // else would ever resume it.
+  // Resumes a waiter in the next frame's routine phase, as a wake of the scheduler; inline when no
+  // world runs, since nothing else would ever resume it.
   static void ResumeNextFrame(ParkedCoroutine waiter);
 };
 
