@@ -18,6 +18,7 @@
 #include "assets/PasswordKeyDerivation.h"
 #include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
+#include "support/lang/ByteView.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ struct Fixture {
     iv = Base64::Decode(settings.IV);
     std::ofstream out(path, std::ios::binary);
     out.write(settings.Marker.data(), static_cast<std::streamsize>(settings.Marker.size()));
-    out.write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
+    const std::string_view cipherText = support::lang::AsText(cipher);
+    out.write(cipherText.data(), static_cast<std::streamsize>(cipherText.size()));
   }
 };
 

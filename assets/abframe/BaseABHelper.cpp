@@ -21,6 +21,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequestError.h"
 #include "framework/MyDebuger.h"
+#include "support/lang/ByteView.h"
 #include "support/lang/Exceptions.h"
 #include "support/nrbf/NrbfError.h"
 #include "assets/tables/ABMD5.h"
@@ -38,10 +39,6 @@ namespace {
 
 // Built-in text assets are named after the file up to its first ".".
 std::string ResourceName(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
-
-std::string_view AsText(const std::vector<uint8_t>& bytes) {
-  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // Digests are hex text; a table written with upper-case digits still names the same digest.
 bool SameDigest(std::string_view a, std::string_view b) {
@@ -160,7 +157,7 @@ void BaseABHelper::GetABMD5InfoByLocal() {
   engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(name);
   if (!asset) throw support::lang::NullReferenceError("no built-in MD5 table " + name);
   const std::string& bytes = asset->Bytes();
-  FillMd5Map(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  FillMd5Map(support::lang::AsBytes(bytes));
 }
 
 Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByCDN() {
@@ -193,7 +190,7 @@ Task<std::optional<AssetBundleConfig>> BaseABHelper::GetAssetBundleConfigByLocal
   if (asset) {
     const std::string& bytes = asset->Bytes();
     config = assets::tables::ReadAssetBundleConfig(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        support::lang::AsBytes(bytes));
     _assetBundleConfig = config;
   }
   MyDebuger::LogTime(kTimerKey);
@@ -243,7 +240,7 @@ engine::Ref<engine::AssetBundle> BaseABHelper::GetLocalAssetBundle(const std::st
   if (MD5Manager::Instance()->BuildFileMd5(*path) != listed->second) return {};
   std::optional<std::vector<uint8_t>> bytes = ReadBundleBytes(*path);
   if (!bytes || bytes->empty()) return {};
-  return engine::AssetBundle::LoadFromMemory(AsText(*bytes));
+  return engine::AssetBundle::LoadFromMemory(support::lang::AsText(*bytes));
 }
 
 struct BaseABHelper::BundleSave {
@@ -261,7 +258,7 @@ std::optional<BaseABHelper::BundleSave> BaseABHelper::PrepareSave(std::vector<ui
   if (!path) return std::nullopt;
   BundleSave save{name, std::move(*path), std::move(bytes), false, responseCode, std::nullopt};
   if (auto listed = MABMd5DicInfo.find(name); listed != MABMd5DicInfo.end()) {
-    if (digest.empty()) digest = MD5Manager::Md5(AsText(save.bytes));
+    if (digest.empty()) digest = MD5Manager::Md5(support::lang::AsText(save.bytes));
     save.differs = !SameDigest(digest, listed->second);
   }
   if (PlatformInfo().MEncrypted) save.key = AES::Settings().CommonKey;
@@ -289,7 +286,7 @@ std::shared_ptr<engine::BundleArchive> BaseABHelper::ReadSaved(const BundleSave&
   if (save.key) plain = AES::AESBytesDecrypt(save.bytes, save.path, *save.key);
   const std::vector<uint8_t>& bytes = save.key ? *plain : save.bytes;
   if ((save.key && !plain) || bytes.empty()) return nullptr;
-  return std::make_shared<engine::BundleArchive>(engine::BundleArchive::Read(AsText(bytes)));
+  return std::make_shared<engine::BundleArchive>(engine::BundleArchive::Read(support::lang::AsText(bytes)));
 }
 
 engine::Ref<engine::AssetBundle> BaseABHelper::OpenSaved(const std::string& path, std::shared_ptr<engine::BundleArchive> archive) {
