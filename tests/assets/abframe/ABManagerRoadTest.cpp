@@ -117,7 +117,9 @@ TEST_P(ABManagerStartUpTest, FetchesTheUpdateInformationTwiceThenTheTables) {
   Manager().GetCDNUpdateInfo([&](std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo> got) { info = std::move(got); });
   ASSERT_TRUE(vostre::test::StepUntilWithin(world, [&] { return ready && info.has_value(); }));
   // Both fetches of the update information start in the first frame; the tables follow the first
-  // one to arrive, possibly before the second has been answered.
+  // one to arrive, possibly before the second has been answered. Transfers run on threads of their
+  // own, so the last request may reach the server a little after the catalogue is in.
+  ASSERT_TRUE(vostre::test::StepUntilWithin(world, [&] { return Requested().size() >= 4; }));
   const std::vector<std::string> requested = Requested();
   ASSERT_EQ(requested.size(), 4u);
   EXPECT_EQ(requested[0], CdnPath("CDNABUpdateInfo.json?7"));
