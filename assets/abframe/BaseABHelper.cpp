@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 
 #include "assets/AES.h"
@@ -316,8 +317,21 @@ Task<engine::Ref<engine::AssetBundle>> BaseABHelper::SaveOnWorkers(std::shared_p
     return true;
   });
   Task<Archive> read = engine::tasks::RunInBackground<Archive>([save] { return ReadSaved(*save); });
-  co_await written;  // raises what the write raised: a download that differs, a failed write
-  Archive archive = co_await read;
+  // Both halves are seen through; what the write raised (a download that differs, a failed write)
+  // is the save's failure, ahead of anything the read raised.
+  std::exception_ptr writeFailure;
+  try {
+    co_await written;
+  } catch (...) {
+    writeFailure = std::current_exception();
+  }
+  Archive archive;
+  try {
+    archive = co_await read;
+  } catch (...) {
+    if (!writeFailure) throw;
+  }
+  if (writeFailure) std::rethrow_exception(writeFailure);
   co_return OpenSaved(save->path, std::move(archive));
 }
 

@@ -2,11 +2,10 @@
 // The world's web client. Its transfers run on a few libcurl multi handles, each driven by a
 // thread of its own (TransferThread; a new transfer goes to the least busy), so they move on while
 // the frame loop is busy; the frame loop observes them: the routine phase of each frame collects
-// the transfers that ended and makes them visible. While
-// transfers run and nothing ended, a frame waits up to a few milliseconds for one to end (or for
-// anything else handed to the frame loop, through the world's wake signal), so a frame loop with
-// only network I/O pending neither spins nor stalls; it does not wait when a completion is already
-// due in the next frame.
+// the transfers that ended and makes them visible. While transfers run and nothing ended, a frame
+// waits up to a few milliseconds for one to end, or for anything else handed to the frame loop
+// (the world's idle wait, WakeSignal), so a frame loop with only network I/O pending neither spins
+// nor stalls; it does not wait when a completion is already due in the next frame.
 //
 // A request that ends is made visible in a later frame than the one it was sent in, never inside
 // the send. The client lives as long as the world that made it; requests still running then are
@@ -65,7 +64,7 @@ class WebClient {
   size_t PendingCount() const { return running_.size() + ended_.size(); }
 
  private:
-  // Completes what the transfer thread handed back; true when anything came.
+  // Completes what the transfer threads handed back; true when anything came.
   bool Collect();
   void PublishDue(int64_t frame);
 

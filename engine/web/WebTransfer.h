@@ -1,8 +1,8 @@
 #pragma once
 // The state of one engine web request and its libcurl easy handle. Owned jointly by the request
-// object and, while it runs, by the web client. The frame loop owns it, except while it runs on the
-// web client's transfer thread (from the send until the client collects it: then ended is still
-// false), when the frame loop reads only the atomic counters.
+// object and, while it runs, by the web client. The frame loop owns it, except while it runs on one
+// of the web client's transfer threads (from the send until the client collects it; ended is still
+// false then), when the frame loop reads only the atomic counters and its own flags below.
 
 #include <curl/curl.h>
 
@@ -70,9 +70,10 @@ class WebTransfer {
   bool sent = false;
   bool ended = false;  // the outcome is known; Publish makes it visible
   bool done = false;
+  // The frame loop's own, also while the transfer runs:
   bool cancelRequested = false;
-  int32_t lane = 0;  // of the web client
   bool disposed = false;  // the request let go of it: the reply is freed once it is back
+  int32_t lane = 0;       // the web client's transfer thread it runs on
   WebRequestResult result = WebRequestResult::InProgress;
   std::string error;
   long responseCode = 0;

@@ -15,6 +15,7 @@
 
 #include "assets/abframe/ABCDNHelper.h"
 #include "engine/core/Time.h"
+#include "engine/web/WebRequest.h"
 #include "tests/assets/abframe/LoadModeFixture.h"
 #include "tests/fixtures/ScopedWebLimits.h"
 
@@ -27,6 +28,7 @@ using engine::LogChannel;
 using engine::Ref;
 using engine::tasks::Task;
 using vostre::test::LoadModeFixture;
+using vostre::test::ServedRequest;
 using vostre::test::StepUntilWithin;
 
 class CdnModeTest : public LoadModeFixture {
@@ -160,6 +162,87 @@ class CdnCapTest : public CdnModeTest {
 TEST_F(CdnCapTest, TheDefaultCapLetsTwentyOneRun) { ExpectInFlight(25, 21, std::nullopt); }
 
 TEST_F(CdnCapTest, ASetCapLetsOneMoreRun) { ExpectInFlight(8, 5, 4); }
+
+// Loads waiting for a download slot go on first come first served, one at a time here; a load
+// answered from its local file passes its turn on without taking a slot.
+TEST_F(CdnModeTest, WaitingLoadsTakeTheirTurnsInTheOrderTheyCame) {
+  AddBundles(6);
+  Build(AssetLoadModel::AllCDN);
+  Place(persistent, "StreamingAssets/b2", Stored("b2"));
+  const std::vector<std::string> order{"b3", "b0", "b5", "b2", "b1", "b4"};
+  server.Hold(BundlePath("b3"));
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+  helper.SetMaxLoadingCount(0);
+  std::vector<Task<Ref<AssetBundle>>> loads;
+  for (const std::string& name : order) loads.push_back(helper.LoadAssetBundle(name));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return server.HeldCount() == 1; }));
+  world.Step(10);
+  EXPECT_EQ(BundleRequests(), 1u);
+  EXPECT_EQ(helper.CurLoadingCount(), 1);
+  server.Release(BundlePath("b3"));
+  size_t most = 0;
+  ASSERT_TRUE(StepUntilWithin(world, [&] {
+    most = std::max(most, static_cast<size_t>(helper.CurLoadingCount()));
+    return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); });
+  }));
+  for (const auto& load : loads) EXPECT_TRUE(load.Result());
+  std::vector<std::string> fetched;
+  for (const ServedRequest& request : server.Log())
+    if (request.path.starts_with(BundlePath(""))) fetched.push_back(request.path.substr(BundlePath("").size()));
+  EXPECT_EQ(fetched, (std::vector<std::string>{"b3", "b0", "b5", "b1", "b4"}));
+  EXPECT_EQ(most, 1u);
+  EXPECT_EQ(helper.CurLoadingCount(), 0);
+}
+
+// The check against the table runs on a worker: a download that differs reaches the frame loop as
+// a failed request, is logged, keeps its slot through the retry wait and is fetched again a second
+// later; the file is written only from the good copy.
+TEST_F(CdnModeTest, ADownloadRefusedOnAWorkerIsRetriedFromTheFrameLoop) {
+  AddBundles(1);
+  Build(AssetLoadModel::AllCDN);
+  std::string damaged = Stored("b0");
+  damaged[damaged.size() / 2] ^= 0x01;
+  server.Answer(BundlePath("b0"), damaged);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  Task<Ref<AssetBundle>> load = helper.LoadAssetBundle("b0");
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !Errors().empty(); }));
+  const float failedAt = engine::Time::time();
+  const std::string url = server.Url(BundlePath("b0"));
+  EXPECT_EQ(Errors(), std::vector<std::string>{"[MyLog]downloaded bundle b0 does not match its MD5 abName " + url});
+  EXPECT_EQ(helper.CurLoadingCount(), 1);
+  EXPECT_FALSE(std::filesystem::exists(LocalFile("b0")));
+  server.ClearFaults();
+  float fetchedAgainAt = -1;
+  ASSERT_TRUE(StepUntilWithin(world, [&] {
+    if (fetchedAgainAt < 0 && server.LogFor(BundlePath("b0")).size() == 2) fetchedAgainAt = engine::Time::time();
+    return load.IsCompleted();
+  }));
+  EXPECT_TRUE(load.Result());
+  EXPECT_GE(fetchedAgainAt - failedAt, 1.0f);
+  EXPECT_EQ(LocalBytes("b0"), Stored("b0"));
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(helper.CurLoadingCount(), 0);
+}
+
+// The digest a bundle download takes while it streams in is the one the content tool wrote into the
+// MD5 table for that bundle.
+TEST_F(CdnModeTest, TheDigestTakenWhileABundleStreamsInIsTheTablesDigest) {
+  AddBundles(3);
+  Build(AssetLoadModel::AllCDN);
+  ABCDNHelper helper;
+  ASSERT_TRUE(LoadConfig(helper));
+  ASSERT_TRUE(StepUntilWithin(world, [&] { return !helper.MABMd5DicInfo.empty(); }));
+  for (const std::string& name : names) {
+    engine::WebRequest request = engine::WebRequest::Get(server.Url(BundlePath(name)));
+    request.SetReplyDigest("MD5");
+    Task<void> sent = request.SendWebRequest();
+    ASSERT_TRUE(StepUntilWithin(world, [&] { return sent.IsCompleted(); }));
+    EXPECT_EQ(request.replyDigest(), helper.MABMd5DicInfo.at(name)) << name;
+  }
+}
 
 TEST_F(CdnModeTest, FailedDownloadsAreRetriedEverySecond) {
   AddBundles(1);

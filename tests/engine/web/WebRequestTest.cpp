@@ -2,6 +2,7 @@
 // failures and their texts, the two waits, time-outs and dispose.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <filesystem>
 #include <optional>
@@ -47,6 +48,19 @@ Task<void> Await(WebRequest* request, Outcome* outcome) {
     outcome->result = error.result();
     outcome->code = error.responseCode();
   }
+}
+
+std::string Hex(const std::string& bytes, const EVP_MD* type) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &length, type, nullptr);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    text += kDigits[digest[i] >> 4];
+    text += kDigits[digest[i] & 15];
+  }
+  return text;
 }
 
 std::string Pattern(size_t size) {
@@ -327,6 +341,37 @@ TEST_F(WebRequestTest, ATransferBelowTheSpeedFloorFailsAsTooSlow) {
   auto sound = WebRequest::Get(server.Url("/com.a/big.bin"));
   EXPECT_FALSE(Run(sound).raised);
   EXPECT_EQ(sound.text(), big);
+}
+
+// The digest a request takes of its body while it arrives, piece by piece, is the digest of the
+// whole body, kept in memory or written to a file; a failed reply has none.
+TEST_F(WebRequestTest, TheReplyDigestTakenWhileTheBodyStreamsIsTheWholeBodysDigest) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string algorithm;
+    std::string file;  // download to this file when not empty
+    std::string digest;
+  };
+  const std::vector<Case> cases = {
+      {"MD5 in memory", "/com.a/big.bin", "MD5", "", Hex(big, EVP_md5())},
+      {"MD5 to a file", "/com.a/big.bin", "MD5", downloads.File("big.bin"), Hex(big, EVP_md5())},
+      {"SHA256", "/com.a/big.bin", "SHA256", "", Hex(big, EVP_sha256())},
+      {"an error status", "/none", "MD5", "", ""},
+  };
+  for (const Case& c : cases) {
+    auto request = WebRequest::Get(server.Url(c.path));
+    request.SetReplyDigest(c.algorithm);
+    if (!c.file.empty()) request.SetDownloadFile(c.file);
+    Run(request);
+    EXPECT_EQ(request.replyDigest(), c.digest) << c.name;
+  }
+  auto taken = WebRequest::Get(server.Url("/com.a/big.bin"));
+  Run(taken);
+  EXPECT_EQ(taken.replyDigest(), "");  // none asked for
+  EXPECT_EQ(taken.TakeData().size(), big.size());
+  EXPECT_TRUE(taken.data().empty());
+  EXPECT_THROW(WebRequest::Get(server.Url("/com.a/big.bin")).SetReplyDigest("NOT-A-DIGEST"), support::lang::ArgumentError);
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningRequest) {
