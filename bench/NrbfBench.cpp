@@ -6,22 +6,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "assets/tables/ABMD5.h"
-#include "assets/tables/AssetBundleConfig.h"
 #include "bench/BenchFolder.h"
 #include "bench/RatioMain.h"
 #include "support/lang/ByteView.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
 
 namespace {
 

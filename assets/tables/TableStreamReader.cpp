@@ -38,7 +38,7 @@ bool TableStreamReader::Declares(const ClassLayout& layout, std::string_view cla
 
 TableStreamReader::TableStreamReader(std::span<const uint8_t> stream)
     : records_(stream), in_(records_.In()), idLimit_(stream.size() / 5 + 2) {
-  // The formatter's tables spend 15 to 20 bytes per object; growing from there stays rare.
+  // The formatter's tables spend some 20 bytes an object id; growing past this stays rare.
   slots_.reserve(stream.size() / 16 + 2);
 }
 

@@ -3,7 +3,7 @@
 // graph: a root class holding a generic list of entry classes, whose members are texts, numbers
 // and (in the catalogue) lists of texts. It takes only the shapes the platform's formatter and our
 // writer give such a table (breadth first, each object referred to forward and once, the empty
-// item array shared, layouts declared once) and leaves every other stream, damaged or merely
+// item array shared, each layout declared once) and leaves every other stream, damaged or merely
 // unusual, to the generic reader, which then gives the same records or the same error: what this
 // reader accepts, the generic reader reads to the same records.
 //
@@ -20,11 +20,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "assets/tables/ABBase.h"
 #include "support/nrbf/ClassLayout.h"
 #include "support/nrbf/RecordReader.h"
+#include "assets/tables/ABBase.h"
 
 namespace assets::tables {
 

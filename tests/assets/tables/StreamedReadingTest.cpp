@@ -7,15 +7,16 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "assets/tables/ABMD5.h"
-#include "assets/tables/AssetBundleConfig.h"
-#include "assets/tables/TableNames.h"
 #include "support/nrbf/GenericList.h"
 #include "support/nrbf/Reader.h"
 #include "support/nrbf/Value.h"
 #include "support/nrbf/Writer.h"
+#include "assets/tables/ABMD5.h"
+#include "assets/tables/AssetBundleConfig.h"
+#include "assets/tables/TableNames.h"
 #include "tests/assets/tables/ValueEdits.h"
 #include "tests/support/nrbf/GoldenFiles.h"
 
@@ -133,7 +134,7 @@ TEST_P(StreamedGolden, EveryFlippedByteReadsOrFailsAsInTheGenericReader) {
 INSTANTIATE_TEST_SUITE_P(Goldens, StreamedGolden,
                          testing::Values(Golden{"catalogue-basic"}, Golden{"catalogue-empty"},
                                          Golden{"catalogue-nolist"}, Golden{"md5-basic", false},
-                                         Golden{"md5-empty", false}, Golden{"catalogue-large", true, 97}),
+                                         Golden{"md5-empty", false}, Golden{"catalogue-large", true, 997}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            for (char& c : name) {
