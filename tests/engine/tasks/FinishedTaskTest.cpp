@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -18,7 +19,8 @@
 
 namespace {
 
-std::size_t allocations = 0;
+// Atomic: the tests of this program that run work on worker threads allocate there too.
+std::atomic<std::size_t> allocations = 0;
 
 }  // namespace
 
