@@ -3,7 +3,9 @@
 // frame by frame on the real clock until all are done (at most 21 downloads in flight), against
 // `curl --parallel --parallel-max 21` of the same addresses into a fresh folder, run as a child
 // process and timed around spawn and wait. Each size also reports the 99th-percentile frame of the
-// load mode's fetch ("p99 frame"), which a game's frame rate would feel. The content (2,000
+// load mode's fetch ("p99 frame"), which a game's frame rate would feel. Every run of the engine
+// has a world of its own, so that it starts without connections, as curl does, and the ones it
+// opened are closed before curl runs (each would hold one of the server's threads). The content (2,000
 // bundles, of which each size takes the first) is built once per run in a temporary folder, removed
 // at the end.
 
@@ -146,17 +148,11 @@ Content& TheContent() {
   return content;
 }
 
-engine::World& TheWorld() {
-  static engine::World world{engine::ClockMode::Manual};
-  return world;
-}
-
 // Steps the world on the real clock (each frame as long as it really took, no frame-rate cap; the
 // web client's poll is the only wait) until the condition holds. Each frame's length in
 // milliseconds goes to frames when given.
 template <typename Condition>
-void PumpUntil(Condition done, std::vector<double>* frames = nullptr) {
-  engine::World& world = TheWorld();
+void PumpUntil(engine::World& world, Condition done, std::vector<double>* frames = nullptr) {
   auto last = std::chrono::steady_clock::now();
   while (!done()) {
     const auto now = std::chrono::steady_clock::now();
@@ -188,17 +184,21 @@ void CdnModeLoads(benchmark::State& state) {
     state.PauseTiming();
     content.MakeLocalCopiesStale(fetched);
     const int errorsBefore = content.log->errors;
+    // A world of its own each time, as curl starts afresh: the connections it opened close with it
+    // and leave the server's threads to the next run.
+    auto world = std::make_unique<engine::World>(engine::ClockMode::Manual);
     auto helper = std::make_unique<ABCDNHelper>();
     bool configured = false;
     helper->LoadABConfig([&](auto config) { configured = config.has_value(); });
-    PumpUntil([&] { return configured && !helper->MABMd5DicInfo.empty(); });
+    PumpUntil(*world, [&] { return configured && !helper->MABMd5DicInfo.empty(); });
     state.ResumeTiming();
 
     std::vector<engine::tasks::Task<engine::Ref<engine::AssetBundle>>> loads;
     loads.reserve(fetched.size());
     for (const auto& name : fetched) loads.push_back(helper->LoadAssetBundle(name));
-    PumpUntil([&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); }); },
-              &frames);
+    PumpUntil(
+        *world, [&] { return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load.IsCompleted(); }); },
+        &frames);
 
     state.PauseTiming();
     for (auto& load : loads) {
@@ -212,6 +212,7 @@ void CdnModeLoads(benchmark::State& state) {
     if (content.log->errors != errorsBefore) state.SkipWithError("the loads logged errors");
     loads.clear();
     helper.reset();
+    world.reset();
     state.ResumeTiming();
   }
   const double p99 = Percentile99(std::move(frames));
@@ -231,11 +232,12 @@ void WebRequests(benchmark::State& state, bool toFiles) {
     state.PauseTiming();
     const std::string out = content.folder.File("web" + std::to_string(content.curlOutputs++));
     std::filesystem::create_directories(out);
+    auto world = std::make_unique<engine::World>(engine::ClockMode::Manual);
     state.ResumeTiming();
     std::vector<engine::WebRequest> running;
     size_t next = 0;
     size_t failed = 0;
-    PumpUntil([&] {
+    PumpUntil(*world, [&] {
       std::erase_if(running, [&](engine::WebRequest& request) {
         if (!request.isDone()) return false;
         failed += request.result() == engine::WebRequestResult::Success ? 0 : 1;
@@ -251,6 +253,7 @@ void WebRequests(benchmark::State& state, bool toFiles) {
       return running.empty() && next == fetched.size();
     });
     state.PauseTiming();
+    world.reset();
     if (failed != 0) state.SkipWithError("a request failed");
     std::filesystem::remove_all(out);
     state.ResumeTiming();
@@ -297,7 +300,6 @@ int main(int argc, char** argv) {
   RegisterEachSize();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TheWorld();
   TheContent();  // built and served before any timing
   vostre::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
