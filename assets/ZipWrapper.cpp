@@ -13,6 +13,7 @@
 
 #include "assets/ZipPacker.h"
 #include "engine/assets/EntryNames.h"
+#include "engine/assets/ZipOpen.h"
 #include "engine/core/Log.h"
 #include "support/lang/ByteView.h"
 
@@ -163,7 +164,7 @@ bool ZipWrapper::UnzipFile(std::span<const uint8_t> archiveBytes, const std::str
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archiveBytes.data(), archiveBytes.size(), 0, &error);
-    std::unique_ptr<zip_t, ArchiveCloser> archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
+    std::unique_ptr<zip_t, ArchiveCloser> archive(source ? engine::OpenZipSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
                                                          : nullptr);
     if (!archive) {
       if (source) zip_source_free(source);
@@ -209,7 +210,7 @@ bool ZipWrapper::UnzipFile(std::span<const uint8_t> archiveBytes, const std::str
 bool ZipWrapper::Zip(const std::vector<std::string>& paths, const std::string& outPath, const std::string& password,
                      ZipCallback* callback) {
   int openError = 0;
-  zip_t* archive = zip_open(outPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  zip_t* archive = engine::OpenZipFile(outPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
   bool result = archive != nullptr;
   if (!archive) {
     zip_error_t error;

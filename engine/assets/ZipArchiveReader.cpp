@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/assets/EntryNames.h"
+#include "engine/assets/ZipOpen.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ std::optional<ZipContents> ZipArchiveReader::ReadAll(std::string_view archiveByt
   zip_error_fini(&sourceError);
   zip_error_t openError;
   zip_error_init(&openError);
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+  std::unique_ptr<zip_t, ArchiveCloser> archive(OpenZipSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &openError));
   if (!archive) {
     zip_source_free(source);
     error = zip_error_strerror(&openError);

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/ZipWrapper.h"
 #include "engine/assets/ZipArchiveReader.h"
@@ -108,3 +111,27 @@ TEST(ZipArchiveReaders, ReadStoredAndDeflatedEntries) {
 }
 
 }  // namespace
+
+// The first archives a process writes may be written on several threads at once (the content
+// build packs bundles on workers); libzip's own first-open set-up must not make one of them fail.
+TEST(ZipArchiveWriter, FirstWritesOnManyThreadsAtOnceAllSucceed) {
+  constexpr int kThreads = 32;
+  std::atomic<int> waiting{kThreads};
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      ZipArchiveWriter writer;
+      writer.Add("entry.txt", kText);
+      waiting.fetch_sub(1);
+      while (waiting.load() > 0) std::this_thread::yield();
+      try {
+        if (writer.Write().empty()) failures.fetch_add(1);
+      } catch (const std::exception&) {
+        failures.fetch_add(1);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures.load(), 0);
+}

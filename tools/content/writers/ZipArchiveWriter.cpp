@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/assets/EntryNames.h"
+#include "engine/assets/ZipOpen.h"
 #include "engine/core/AtomicFile.h"
 #include "support/lang/Exceptions.h"
 
@@ -98,7 +99,7 @@ std::string ZipArchiveWriter::Write() const {
   zip_error_init(&error);
   zip_source_t* output = zip_source_buffer_create(nullptr, 0, 0, &error);
   if (!output) Fail("make the buffer", zip_error_strerror(&error));
-  zip_t* archive = zip_open_from_source(output, ZIP_TRUNCATE, &error);
+  zip_t* archive = OpenZipSource(output, ZIP_TRUNCATE, &error);
   if (!archive) {
     zip_source_free(output);
     const std::string reason = zip_error_strerror(&error);
@@ -127,7 +128,7 @@ void ZipArchiveWriter::WriteTo(const std::string& path) const {
     return;
   }
   int openError = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+  zip_t* archive = OpenZipFile(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
   if (!archive) {
     zip_error_t error;
     zip_error_init_with_code(&error, openError);
