@@ -9,7 +9,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -59,6 +62,19 @@ struct UiFields {
     r.Field("horizontalOverflow", &engine::Text::horizontalOverflow_);
     r.Field("verticalOverflow", &engine::Text::verticalOverflow_);
   }
+  template <class T>
+  static void Shadow(RecordBuilder<T>& r) {
+    r.Field("effectColor", &engine::Shadow::effectColor_).Field("effectDistance", &engine::Shadow::effectDistance_);
+    r.Field("useGraphicAlpha", &engine::Shadow::useGraphicAlpha_);
+  }
+  static void Slider(RecordBuilder<engine::Slider>& r) {
+    r.Field("minValue", &engine::Slider::minValue_).Field("maxValue", &engine::Slider::maxValue_);
+    r.Field("wholeNumbers", &engine::Slider::wholeNumbers_).Field("value", &engine::Slider::value_);
+  }
+  static void InputField(RecordBuilder<engine::InputField>& r) {
+    r.Field("text", &engine::InputField::text_).Field("characterLimit", &engine::InputField::characterLimit_);
+    r.Field("textComponent", &engine::InputField::textComponent_);
+  }
   static void Button(RecordBuilder<engine::Button>& r) {
     r.Field("interactable", &engine::Button::interactable_).Field("targetGraphic", &engine::Button::targetGraphic_);
   }
@@ -83,6 +99,10 @@ const RecordRegistration<Image> image("Image", UiFields::Image);
 const RecordRegistration<RawImage> rawImage("RawImage", UiFields::RawImage);
 const RecordRegistration<Text> text("Text", UiFields::Text);
 const RecordRegistration<Button> button("Button", UiFields::Button);
+const RecordRegistration<Shadow> shadow("Shadow", UiFields::Shadow<Shadow>);
+const RecordRegistration<Outline> outline("Outline", UiFields::Shadow<Outline>);
+const RecordRegistration<Slider> slider("Slider", UiFields::Slider);
+const RecordRegistration<InputField> inputField("InputField", UiFields::InputField);
 
 }  // namespace
 }  // namespace engine
