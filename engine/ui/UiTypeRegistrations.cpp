@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -75,6 +77,17 @@ struct UiFields {
     r.Field("text", &engine::InputField::text_).Field("characterLimit", &engine::InputField::characterLimit_);
     r.Field("textComponent", &engine::InputField::textComponent_);
   }
+  static void ScrollRect(RecordBuilder<engine::ScrollRect>& r) {
+    r.Field("content", &engine::ScrollRect::content).Field("viewport", &engine::ScrollRect::viewport);
+    r.Field("horizontal", &engine::ScrollRect::horizontal).Field("vertical", &engine::ScrollRect::vertical);
+    r.Field("movementType", &engine::ScrollRect::movementType).Field("elasticity", &engine::ScrollRect::elasticity);
+    r.Field("inertia", &engine::ScrollRect::inertia).Field("decelerationRate", &engine::ScrollRect::decelerationRate);
+    r.Field("horizontalScrollbar", &engine::ScrollRect::horizontalScrollbar_);
+    r.Field("verticalScrollbar", &engine::ScrollRect::verticalScrollbar_);
+  }
+  static void Scrollbar(RecordBuilder<engine::Scrollbar>& r) {
+    r.Field("value", &engine::Scrollbar::value_).Field("size", &engine::Scrollbar::size_);
+  }
   static void Button(RecordBuilder<engine::Button>& r) {
     r.Field("interactable", &engine::Button::interactable_).Field("targetGraphic", &engine::Button::targetGraphic_);
   }
@@ -102,6 +115,8 @@ const RecordRegistration<Button> button("Button", UiFields::Button);
 const RecordRegistration<Shadow> shadow("Shadow", UiFields::Shadow<Shadow>);
 const RecordRegistration<Outline> outline("Outline", UiFields::Shadow<Outline>);
 const RecordRegistration<Slider> slider("Slider", UiFields::Slider);
+const RecordRegistration<ScrollRect> scrollRect("ScrollRect", UiFields::ScrollRect);
+const RecordRegistration<Scrollbar> scrollbar("Scrollbar", UiFields::Scrollbar);
 const RecordRegistration<InputField> inputField("InputField", UiFields::InputField);
 
 }  // namespace
