@@ -6,6 +6,7 @@
 #include "framework/tool/DrawHalfCycle.h"
 #include "framework/tool/DrawPaper.h"
 #include "framework/tool/DuQuNewHangUpGuanQiaTest.h"
+#include "framework/tool/FingerHanlder.h"
 #include "framework/tool/FPSCounter.h"
 #include "framework/tool/MouseTrack.h"
 #include "framework/tool/RecyclcCompent.h"
@@ -32,6 +33,9 @@ const engine::RecordRegistration<TestSliderUpMove> sliderUpMove("TestSliderUpMov
 });
 const engine::RecordRegistration<DrawPaper> drawPaper("DrawPaper", [](auto&) {});
 const engine::RecordRegistration<DrawCircleCheck> drawCircleCheck("DrawCircleCheck", [](auto&) {});
+const engine::RecordRegistration<FingerHanlder> fingerHanlder("FingerHanlder", [](auto& r) {
+  r.Field("m_centerTs", &FingerHanlder::m_centerTs).Field("m_unUseRadius", &FingerHanlder::m_unUseRadius);
+});
 const engine::RecordRegistration<MouseTrack> mouseTrack("MouseTrack", [](auto& r) {
   r.Field("lineRenderer", &MouseTrack::lineRenderer).Field("distanceOfPositions", &MouseTrack::distanceOfPositions);
 });
