@@ -1,7 +1,15 @@
 #include "framework/tool/FingerTool.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Screen.h"
+#include "engine/events/PointerEventData.h"
+#include "engine/events/RaycastResult.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/MyDebuger.h"
 
 namespace BrimelFrame::Tool {
@@ -13,12 +21,58 @@ using engine::Vector3;
 engine::Touch FingerTool::oldTouch1;
 engine::Touch FingerTool::oldTouch2;
 
+namespace {
+
+engine::PointerEventData EventAt(Vector2 position) {
+  engine::PointerEventData data;
+  data.position = position;
+  return data;
+}
+
+// The given camera, else the main one; an error naming the operation when there is neither.
+engine::Ref<engine::Camera> CameraOrMain(const engine::Ref<engine::Camera>& camera, const char* operation) {
+  engine::Ref<engine::Camera> chosen = camera ? camera : engine::Camera::main();
+  if (!chosen) MyDebuger::LogError(std::string("FingerTool.") + operation + ": no camera");
+  return chosen;
+}
+
+}  // namespace
+
+bool FingerTool::IsPointerOverSceneObject(Vector2 mousePosition) {
+  const engine::Ref<engine::EventSystem> system = engine::EventSystem::current();
+  if (!system) return false;
+  std::vector<engine::RaycastResult> results;
+  system->RaycastAll(EventAt(mousePosition), results);
+  return !results.empty();
+}
+
+bool FingerTool::IsPointerOverUIObject() {
+  if (!engine::EventSystem::current()) return false;
+  return IsPointerOverSceneObject(Input::mousePosition());
+}
+
+bool FingerTool::IsPointerOverUIObject(const engine::Ref<engine::Canvas>& canvas, Vector2 screenPosition) {
+  if (!engine::EventSystem::current()) return false;
+  const engine::Ref<engine::GraphicRaycaster> raycaster = canvas->GetComponent<engine::GraphicRaycaster>();
+  if (!raycaster) return false;
+  std::vector<engine::RaycastResult> results;
+  raycaster->Raycast(EventAt(screenPosition), results);
+  return !results.empty();
+}
+
+Vector3 FingerTool::WorldPosToScreen(Vector3 worldpos, const engine::Ref<engine::RectTransform>& parentrect,
+                                     const engine::Ref<engine::Camera>& uiCamera, const engine::Ref<engine::Camera>& camera) {
+  const engine::Ref<engine::Camera> cam = CameraOrMain(camera, "WorldPosToScreen");
+  if (!cam) return Vector3::Zero();
+  const Vector3 screen = cam->WorldToScreenPoint(worldpos);
+  Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentrect, screen, uiCamera.Get(), local);
+  return {local.x, local.y, 0};
+}
+
 Vector3 FingerTool::GetMouseWorldPos(float zpos, const engine::Ref<engine::Camera>& camera) {
-  const engine::Ref<engine::Camera> cam = camera ? camera : engine::Camera::main();
-  if (!cam) {
-    MyDebuger::LogError("FingerTool.GetMouseWorldPos: no camera");
-    return Vector3::Zero();
-  }
+  const engine::Ref<engine::Camera> cam = CameraOrMain(camera, "GetMouseWorldPos");
+  if (!cam) return Vector3::Zero();
   const Vector3 pointer = Input::mousePosition();
   return cam->ScreenToWorldPoint({pointer.x, pointer.y, zpos});
 }

@@ -3,9 +3,12 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/tool/DrawCircleCheck.h"
+#include "framework/tool/DrawHalfCycle.h"
 #include "framework/tool/DrawPaper.h"
 #include "framework/tool/DuQuNewHangUpGuanQiaTest.h"
+#include "framework/tool/FingerHanlder.h"
 #include "framework/tool/FPSCounter.h"
+#include "framework/tool/MouseTrack.h"
 #include "framework/tool/RecyclcCompent.h"
 #include "framework/tool/TestCollectionBuff.h"
 #include "framework/tool/TestSliderUpMove.h"
@@ -30,6 +33,16 @@ const engine::RecordRegistration<TestSliderUpMove> sliderUpMove("TestSliderUpMov
 });
 const engine::RecordRegistration<DrawPaper> drawPaper("DrawPaper", [](auto&) {});
 const engine::RecordRegistration<DrawCircleCheck> drawCircleCheck("DrawCircleCheck", [](auto&) {});
+const engine::RecordRegistration<FingerHanlder> fingerHanlder("FingerHanlder", [](auto& r) {
+  r.Field("m_centerTs", &FingerHanlder::m_centerTs).Field("m_unUseRadius", &FingerHanlder::m_unUseRadius);
+});
+const engine::RecordRegistration<MouseTrack> mouseTrack("MouseTrack", [](auto& r) {
+  r.Field("lineRenderer", &MouseTrack::lineRenderer).Field("distanceOfPositions", &MouseTrack::distanceOfPositions);
+});
+const engine::RecordRegistration<DrawHalfCycle> drawHalfCycle("DrawHalfCycle", [](auto& r) {
+  r.Field("Radius", &DrawHalfCycle::Radius).Field("InnerRadius", &DrawHalfCycle::InnerRadius);
+  r.Field("angleDegree", &DrawHalfCycle::angleDegree).Field("Segments", &DrawHalfCycle::Segments);
+});
 const engine::RecordRegistration<DuQuNewHangUpGuanQiaTest> emptyComponent("DuQuNewHangUpGuanQiaTest", [](auto&) {});
 
 }  // namespace
