@@ -1,0 +1,20 @@
+#include "ui/UISceneRoots.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace BrimelFrame::UI {
+
+void UISceneRoots::Create() {
+  engine::SceneObject::Create("Canvas");
+  engine::SceneObject::Create("SecondCanvas");
+  auto cameras = engine::SceneObject::Create("Cameras");
+  for (const char* name : {"CameraUI", "Main Camera"}) {
+    auto camera = engine::SceneObject::Create(name);
+    camera->transform()->SetParent(cameras->transform(), false);
+    camera->AddComponent<engine::Camera>();
+  }
+}
+
+}  // namespace BrimelFrame::UI
