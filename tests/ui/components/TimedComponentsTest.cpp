@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/render/Animation.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/TimeInvoke.h"
@@ -148,13 +151,19 @@ class OpenAndCloseTimes : public TimedComponents {
 };
 
 TEST_F(OpenAndCloseTimes, OpensTheSecondAtHalfASecondAndClosesBothAtFive) {
+  auto firstClips = first->AddComponent<engine::Animation>();
+  firstClips->clips = {"Open", "Idle"};
+  auto secondClips = second->AddComponent<engine::Animation>();
+  secondClips->clips = {"Pop"};
   object->SetActive(true);
   EXPECT_TRUE(first->activeSelf());
   EXPECT_FALSE(second->activeSelf());
+  EXPECT_EQ(firstClips->played(), std::vector<std::string>{"Open"});
   Frames(31);
   EXPECT_FALSE(second->activeSelf());
   Frames(1);  // 0.5 s of real time
   EXPECT_TRUE(second->activeSelf());
+  EXPECT_EQ(secondClips->played(), std::vector<std::string>{"Pop"});
   Frames(319 - 32);
   EXPECT_TRUE(first->activeSelf());
   Frames(1);  // 5 s
