@@ -6,13 +6,16 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/SceneObjectExtension.h"
 #include "runtime/tween/RefTarget.h"
 #include "runtime/tween/TransformTweens.h"
 #include "runtime/tween/Tweens.h"
+#include "runtime/tween/UiTweens.h"
 
 namespace tween = runtime::tween;
+using engine::CanvasGroup;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Transform;
@@ -40,6 +43,16 @@ void SetScale(const Ref<Transform>& target, float scale) {
   if (target) target->SetLocalScale(Vector3(scale, scale, scale));
 }
 
+// The canvas group a fade of this object tweens, added at the first fade.
+Ref<CanvasGroup> GroupOf(const Ref<Transform>& target) { return target->sceneObject()->GetOrAddComponent<CanvasGroup>(); }
+
+// Shows the group at 0.3 alpha, then fades it to 1.
+void FadeIn(const Ref<Transform>& target, float time, bool unscaled) {
+  Ref<CanvasGroup> group = GroupOf(target);
+  group->alpha = kInAlpha;
+  tween::Fade(group, 1, time)->SetUnscaledTime(unscaled);
+}
+
 void Run(const AnimHelper::Callback& callback) {
   if (callback) callback();
 }
@@ -49,6 +62,7 @@ void Run(const AnimHelper::Callback& callback) {
 void AnimHelper::PanelInAnim(float time, const Ref<SceneObject>& panel, Callback InFinish) {
   Ref<Transform> root = RootOf(panel, "PanelInAnim");
   if (!root) return;
+  FadeIn(root, time, false);
   SetScale(root, kInScale);
   tween::Scale(root, 1, time)->OnComplete([root, InFinish = std::move(InFinish)] {
     Run(InFinish);
@@ -60,6 +74,7 @@ void AnimHelper::PanelInAnimNoRoot(float time, const Ref<SceneObject>& panel, Ca
   SceneObjectExtension::Show(panel);
   const Ref<Transform>& own = panel->transform();
   SetScale(own, 1);
+  FadeIn(own, time, true);
   auto scale = tween::Scale(own, kInScale, time);
   scale->From();
   scale->SetUnscaledTime().OnComplete(std::move(InFinish));
@@ -73,11 +88,14 @@ void AnimHelper::PanelOutAnim(float time, const Ref<SceneObject>& panel, Callbac
 
 void AnimHelper::PanelOutAnim(float time, const Ref<SceneObject>& panel, const Ref<Transform>& root,
                               Callback OutFinish) {
+  Ref<CanvasGroup> group = GroupOf(root);
+  tween::Fade(group, 0, time)->SetUnscaledTime();
   tween::Scale(root, kOutScale, time)
       ->SetUnscaledTime()
-      .OnComplete([panel, root, OutFinish = std::move(OutFinish)] {
+      .OnComplete([panel, root, group, OutFinish = std::move(OutFinish)] {
         Run(OutFinish);
         SetScale(root, 1);
+        if (group) group->alpha = 1;
         SceneObjectExtension::Hide(panel);
       });
 }

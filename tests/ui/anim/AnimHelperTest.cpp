@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/MyDebuger.h"
 #include "runtime/tween/RefTarget.h"
 #include "runtime/tween/TweenManager.h"
@@ -46,6 +47,8 @@ class PanelAnimations : public ::testing::Test {
   void Frames(int n) { t.Step(n); }
   Vector3 RootScale() const { return root->transform()->localScale(); }
   Vector3 PanelScale() const { return panel->transform()->localScale(); }
+  static float Alpha(const Ref<SceneObject>& object) { return object->GetComponent<engine::CanvasGroup>()->alpha; }
+  static size_t Groups(const Ref<SceneObject>& object) { return object->GetComponents<engine::CanvasGroup>().size(); }
 
   vostre::test::TestWorld t;
   Ref<SceneObject> panel = SceneObject::Create("Panel");
@@ -56,14 +59,18 @@ class PanelAnimations : public ::testing::Test {
 TEST_F(PanelAnimations, PanelInAnimGrowsTheRootThenRunsTheCallbackAndRestsAtOne) {
   AnimHelper::PanelInAnim(kTime, panel, [&] { calls.push_back("in"); });
   EXPECT_EQ(RootScale(), Uniform(0.5f));
+  EXPECT_EQ(Alpha(root), 0.3f);
+  EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>(), nullptr);
   Frames(4);  // a quarter: out-quad gives 0.4375 of the way
   EXPECT_EQ(RootScale(), Uniform(0.71875f));
+  EXPECT_FLOAT_EQ(Alpha(root), 0.3f + 0.7f * 0.4375f);
   EXPECT_EQ(PanelScale(), Uniform(1));
   Frames(kFrames - 5);
   EXPECT_TRUE(calls.empty());
   Frames(1);
   EXPECT_EQ(calls, std::vector<std::string>{"in"});
   EXPECT_EQ(RootScale(), Uniform(1));
+  EXPECT_EQ(Alpha(root), 1);
   Frames(kFrames);
   EXPECT_EQ(calls.size(), 1u);
 }
@@ -74,23 +81,32 @@ TEST_F(PanelAnimations, PanelInAnimNoRootActivatesThePanelBeforeTheFirstStep) {
   AnimHelper::PanelInAnimNoRoot(kTime, panel, [&] { calls.push_back("in"); });
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(PanelScale(), Uniform(0.5f));  // the reversed tween shows its start at once
+  EXPECT_EQ(Alpha(panel), 0.3f);
   Frames(8);
   EXPECT_EQ(PanelScale(), Uniform(0.875f));  // half way, out-quad 0.75
+  EXPECT_FLOAT_EQ(Alpha(panel), 0.3f + 0.7f * 0.75f);
   Frames(8);
   EXPECT_EQ(PanelScale(), Uniform(1));
+  EXPECT_EQ(Alpha(panel), 1);
   EXPECT_EQ(calls, std::vector<std::string>{"in"});
+  AnimHelper::PanelInAnimNoRoot(kTime, panel);
+  EXPECT_EQ(Groups(panel), 1u);  // the group of the first call serves the second
 }
 
 TEST_F(PanelAnimations, PanelOutNotRootAnimHidesThePanelAfterTheCallbackAndResetsItsScale) {
   AnimHelper::PanelOutNotRootAnim(kTime, panel, [&] {
-    calls.push_back("out at scale " + std::to_string(PanelScale().x) + (panel->activeSelf() ? " shown" : " hidden"));
+    calls.push_back("out at scale " + std::to_string(PanelScale().x) + " alpha " + std::to_string(Alpha(panel)) +
+                    (panel->activeSelf() ? " shown" : " hidden"));
   });
   Frames(8);
   EXPECT_EQ(PanelScale(), Uniform(0.625f));
+  EXPECT_EQ(Alpha(panel), 0.25f);
   Frames(8);
-  EXPECT_EQ(calls, std::vector<std::string>{"out at scale 0.500000 shown"});
+  EXPECT_EQ(calls, std::vector<std::string>{"out at scale 0.500000 alpha 0.000000 shown"});
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(PanelScale(), Uniform(1));
+  EXPECT_EQ(Alpha(panel), 1);
+  EXPECT_EQ(Groups(panel), 1u);
   // The next opening starts clean.
   AnimHelper::PanelInAnimNoRoot(kTime, panel);
   Frames(kFrames);
@@ -103,7 +119,9 @@ TEST_F(PanelAnimations, PanelOutAnimShrinksTheRootAndHidesThePanel) {
   Frames(kFrames);
   EXPECT_EQ(calls, std::vector<std::string>{"out"});
   EXPECT_EQ(RootScale(), Uniform(1));
+  EXPECT_EQ(Alpha(root), 1);
   EXPECT_EQ(PanelScale(), Uniform(1));
+  EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>(), nullptr);
   EXPECT_FALSE(panel->activeSelf());
 }
 
