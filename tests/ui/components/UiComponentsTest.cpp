@@ -22,6 +22,7 @@
 #include "support/lang/Box.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/ui/UIFixture.h"
+#include "ui/components/AnimationEven.h"
 #include "ui/components/ButtonAmTool.h"
 #include "ui/components/ChatWidgets.h"
 #include "ui/components/ClosePanel.h"
@@ -290,6 +291,21 @@ TEST_F(ClickToClose, OnlyAClickOnTheAreaItselfHidesTheView) {
   world.Step();
   EXPECT_EQ(Noted("Demo OnExit"), 1);
   EXPECT_TRUE(area->sceneObject()->GetComponent<BrimelFrame::UI::RayCastImage>()->mesh().currentVertCount() == 0);
+}
+
+// The lucky-draw relay hides the draw panel and opens the effect view as a hot view without awaiting
+// it: a view that cannot be opened is reported, not lost.
+TEST_F(ClickToClose, TheLuckyDrawRelayHidesTheDrawAndOpensTheEffectView) {
+  ASSERT_TRUE(Show("Demo"));
+  auto relay = SceneObject::Create("Relay")->AddComponent<AnimationEven>();
+  relay->T = SceneObject::Create("Game");
+  relay->T->SetActive(false);
+  EXPECT_TRUE(relay->ReceiveAnimationEvent("ShowGame", {}));
+  EXPECT_TRUE(relay->T->activeSelf());
+  EXPECT_TRUE(relay->ReceiveAnimationEvent("TurnPlay", {}));
+  for (int i = 0; i < 10; ++i) world.Step();
+  EXPECT_TRUE(ErrorLogged(" not found innerview AcquireEffectPanel"));
+  EXPECT_EQ(Noted("Demo OnExit"), 0);
 }
 
 }  // namespace
