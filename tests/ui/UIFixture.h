@@ -81,6 +81,9 @@ class UIFixture : public HotStoreFixture {
     return Run(UIManager::ShowView(name, hot, std::move(param)));
   }
 
+  // Past the views' open or close animation (0.3 s).
+  void StepPastAnimation() { world.Step(24); }
+
   // The names of the canvas's children, in sibling order.
   std::vector<std::string> CanvasChildren() const {
     std::vector<std::string> names;

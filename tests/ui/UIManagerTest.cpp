@@ -95,6 +95,8 @@ TEST_F(UIManagerTest, ShowingAHiddenViewReusesItAtOnceWithoutTheOverlay) {
   const ViewPtr view = Show("Demo");
   UIManager::HideView("Demo");
   EXPECT_EQ(Noted("Demo OnExit"), 1);
+  EXPECT_TRUE(view->sceneobject()->activeSelf());
+  StepPastAnimation();
   EXPECT_FALSE(view->sceneobject()->activeSelf()) << "the close animation's end hides it";
   EXPECT_TRUE(Manager().UpdateViewList().empty());
 
