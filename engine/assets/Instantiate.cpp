@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,8 @@ class TemplateBuilder {
       std::shared_ptr<Component> copy = component.type->CreateComponent();
       component.type->Copy(component.type->RecordOf(*component.prototype), component.type->RecordOf(*copy));
       SetEnabledBeforeAttach(*copy, component.enabled);
+      // A rect transform takes the plain one's place when attached; references find it already.
+      if (std::dynamic_pointer_cast<Transform>(copy)) made.components.front() = copy;
       made.components.push_back(copy);
     }
     for (int32_t child : description.children) Build(child, nullptr, object);
@@ -130,7 +133,8 @@ class LiveCopier {
     copies_[&original] = object.Shared();
     copies_[original.transform().Raw()] = object->transform().Shared();
     for (const auto& component : original.GetComponents<Component>()) {
-      if (component.Raw() == original.transform().Raw()) continue;
+      // A plain transform is copied through its local values; a rect transform also has fields.
+      if (typeid(*component.Raw()) == typeid(Transform)) continue;
       const Component& source = *component.Raw();
       const RecordType* type = TypeRegistry::Instance().Find(typeid(source));
       if (!type || type->Kind() != RecordKind::Component) {

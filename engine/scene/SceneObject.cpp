@@ -1,9 +1,13 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/core/Log.h"
 #include "engine/core/RunningWorld.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/ObjectRegistry.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSet.h"
 #include "support/lang/Exceptions.h"
@@ -34,6 +38,12 @@ Ref<SceneObject> SceneObject::Create(std::string name) {
   Ref<SceneObject> ref(object);
   world.objects().Add(std::move(object));
   return ref;
+}
+
+Ref<SceneObject> SceneObject::CreateUI(std::string name) {
+  Ref<SceneObject> object = Create(std::move(name));
+  object->AddComponent<RectTransform>();
+  return object;
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
@@ -77,6 +87,7 @@ void SceneObject::SetName(std::string name) {
 bool SceneObject::AttachComponent(std::shared_ptr<Component> component, uint8_t callbacks) {
   if (!component) return false;
   if (!IsAlive()) detail::ThrowMissingObject(this);
+  if (auto transform = std::dynamic_pointer_cast<Transform>(component)) return ReplaceTransform(std::move(transform), true);
   if (component->sceneObject_.HasTarget() || component->IsDestroying()) {
     Log::Error("A component can be attached once only", this);
     return false;
@@ -86,6 +97,44 @@ bool SceneObject::AttachComponent(std::shared_ptr<Component> component, uint8_t 
     return false;
   }
   LifeCycle::Current().Attach(*this, std::move(component), callbacks);
+  return true;
+}
+
+bool SceneObject::ReplaceTransform(std::shared_ptr<Transform> replacement, bool keepOwnValues) {
+  if (!IsAlive()) detail::ThrowMissingObject(this);
+  if (replacement->sceneObject_.HasTarget() || replacement->IsDestroying()) {
+    Log::Error("A component can be attached once only", this);
+    return false;
+  }
+  if (IsDestroying()) {
+    Log::Error("Cannot add a component to '" + GetName() + "' while it is being destroyed", this);
+    return false;
+  }
+  Transform& old = *transform_.Raw();
+  if (typeid(old) != typeid(Transform)) {
+    Log::Error("'" + GetName() + "' already has a transform of its own kind", this);
+    return false;
+  }
+  LifeCycle& lifeCycle = LifeCycle::Current();
+  LifeCycle::Guard guard(lifeCycle);
+  replacement->sceneObject_ = Ref<SceneObject>(this);
+  replacement->Object::SetName(GetName());
+  replacement->localPosition_ = old.localPosition_;
+  replacement->localRotation_ = old.localRotation_;
+  replacement->localScale_ = old.localScale_;
+  replacement->parent_ = old.parent_;
+  if (old.parent_) std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old, replacement.get());
+  replacement->children_ = std::move(old.children_);
+  old.children_.clear();
+  for (Transform* child : replacement->children_) child->parent_ = replacement.get();
+  old.parent_ = nullptr;
+  std::shared_ptr<Component> retired = std::move(components_.front());
+  components_.front() = replacement;
+  transform_ = Ref<Transform>(replacement);
+  // The old transform reads as destroyed; its memory stays while handles hold it.
+  if (retired->BeginDestroy()) retired->MarkDestroyed();
+  lifeCycle.KeepUntilReturn(std::move(retired));
+  replacement->Adopted(keepOwnValues);
   return true;
 }
 

@@ -29,6 +29,8 @@ class SceneObject final : public Object {
   // A new active object at the root of the active scene, or of the scene being built during a
   // scene load. Raises InvalidOperationError when no world runs.
   static Ref<SceneObject> Create(std::string name);
+  // The same with a RectTransform for its transform: a UI element.
+  static Ref<SceneObject> CreateUI(std::string name);
 
   // The first active object in creation order with this name, at any depth. A name with '/' is a
   // path from a root ("Cameras/CameraUI"; a leading '/' is allowed). Loaded scenes and the
@@ -50,10 +52,15 @@ class SceneObject final : public Object {
   // On an active object the new component wakes and enables before the call returns; on an
   // inactive one it wakes at the first activation. An exception from those callbacks reaches the
   // caller (the component stays attached). Empty when the object is being destroyed.
+  // A subclass of Transform (RectTransform) takes the plain transform's place instead: hierarchy,
+  // sibling place and local values stay, handles to the old transform read as destroyed. Only a
+  // plain transform is replaced; otherwise an engine error and an empty handle.
   template <class T, class... Args>
   Ref<T> AddComponent(Args&&... args);
   // Attaches a component made elsewhere (by a registered factory); callbacks is the set of
   // per-frame callbacks it overrides (BehaviourCallbacks::Of<T>()). False when it was not attached.
+  // A Transform subclass replaces the plain transform as above, keeping its own rect values (a
+  // copy made by instantiation).
   bool AttachComponent(std::shared_ptr<Component> component, uint8_t callbacks = kAllFrameCallbacks);
 
   // The first component that is a T (derived types count), in component order.
@@ -84,6 +91,7 @@ class SceneObject final : public Object {
   void DestroyNow() override;
   void KeepAcrossSceneLoads() override;
 
+  bool ReplaceTransform(std::shared_ptr<Transform> replacement, bool keepOwnValues);
   SceneObject* parentObject() const;
   bool ShouldBeActiveInHierarchy() const;
   void MoveToScene(const std::shared_ptr<Scene>& scene);
@@ -107,7 +115,11 @@ Ref<T> SceneObject::AddComponent(Args&&... args) {
   static_assert(!std::is_same_v<T, Transform>, "every scene object has its transform already");
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   Ref<T> ref(component);
-  if (!AttachComponent(std::move(component), BehaviourCallbacks::Of<T>())) return {};
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    if (!ReplaceTransform(std::move(component), false)) return {};
+  } else if (!AttachComponent(std::move(component), BehaviourCallbacks::Of<T>())) {
+    return {};
+  }
   return ref;
 }
 
