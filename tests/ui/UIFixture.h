@@ -46,7 +46,8 @@ class UIFixture : public HotStoreFixture {
       return true;
     });
     std::filesystem::create_directories(resources.File("UILoading"));
-    resources.Write("UILoading/UILoadingVIew.prefab", R"({"name": "UILoadingVIew"})");
+    resources.Write("UILoading/UILoadingVIew.prefab",
+                    R"({"name": "UILoadingVIew", "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 50}}}]})");
     for (const char* name : {"Demo", "Other", "Third", "HostDemo", "Orphan", "NotView"}) {
       Template(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "root"}]})");
     }

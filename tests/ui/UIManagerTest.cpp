@@ -283,6 +283,16 @@ TEST_F(UIManagerTest, TheOverlayIsDrawnOverEveryViewWhileALoadRuns) {
   EXPECT_TRUE(Manager().LoadingPrototype()->activeSelf());
   StepUntil(world, [&] { return other.IsCompleted(); });
   EXPECT_FALSE(Manager().LoadingPrototype()->activeSelf());
+
+  // Stretched over the whole canvas, whatever size its template gave it.
+  const auto overlay = Manager().LoadingPrototype()->transform().Cast<engine::RectTransform>();
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->anchorMax(), engine::Vector2(1, 1));
+  EXPECT_EQ(overlay->sizeDelta(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->anchoredPosition(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->rect().width, Manager().RectCanvasTs()->rect().width);
+  EXPECT_EQ(overlay->rect().height, 1920.0f);
 }
 
 struct WrongMaskTime {
@@ -332,12 +342,15 @@ TEST_F(UIManagerTest, CanvasesAndCamerasAreFoundOnceEach) {
   EXPECT_EQ(Manager().UICamera(), ui);
   EXPECT_EQ(Manager().CanvasTs(), canvas->transform());
   EXPECT_EQ(Manager().SecondCanvasTs(), engine::SceneObject::Find("SecondCanvas")->transform());
+  EXPECT_EQ(Manager().RectCanvasTs(), canvas->transform());
+  EXPECT_EQ(Manager().RectSecondCanvasTs(), Manager().SecondCanvasTs());
   EXPECT_EQ(Manager().SceneTs(), BrimelFrame::ABFrame::ObjectManager::Instance()->mSceneTs());
 
   // A destroyed canvas is looked up again.
   engine::Object::DestroyImmediate(canvas);
-  const auto next = engine::SceneObject::Create("Canvas");
+  const auto next = engine::SceneObject::CreateUI("Canvas");
   EXPECT_EQ(Manager().CanvasTs(), next->transform());
+  EXPECT_EQ(Manager().RectCanvasTs(), next->transform());
 }
 
 TEST_F(UIManagerTest, TheApplicationPauseIsLoggedAndPassedOn) {
