@@ -133,9 +133,9 @@ TEST_F(UIManagerTest, DestroyingDuringTheUpdateSkipsNoOtherView) {
   auto other = std::dynamic_pointer_cast<RecordingView>(Show("Other"));
   Show("Third");
   // Demo destroys itself and the view after it; Third is still updated this frame.
-  demo->onUpdate = [demo, other] {
-    demo->OnDestroy();
-    other->OnDestroy();
+  demo->onUpdate = [demo = std::weak_ptr(demo), other = std::weak_ptr(other)] {
+    demo.lock()->OnDestroy();
+    other.lock()->OnDestroy();
   };
   EXPECT_EQ(UpdatesOfOneFrame(), (std::vector<std::string>{"Demo", "Third"}));
   EXPECT_EQ(UpdateOrder(), std::vector<std::string>{"Third"});
