@@ -2,6 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -10,8 +13,10 @@ namespace BrimelFrame::UI {
 void UISceneRoots::Create() {
   for (const char* name : {"Canvas", "SecondCanvas"}) {
     auto canvas = engine::SceneObject::CreateUI(name);
-    canvas->transform().Cast<engine::RectTransform>()->SetSizeDelta(kReferenceResolution);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
   }
+  engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   auto cameras = engine::SceneObject::Create("Cameras");
   for (const char* name : {"CameraUI", "Main Camera"}) {
     auto camera = engine::SceneObject::Create(name);

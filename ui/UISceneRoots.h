@@ -1,16 +1,12 @@
 #pragma once
 // The scene objects the window manager looks up, as the app's first scene holds them: "Canvas" and
-// "SecondCanvas" (UI rects of the reference screen's size), and "Cameras" with the UI camera "CameraUI" and "Main Camera". For the host
-// program without content scenes, and for tests.
-
-#include "engine/math/Vector2.h"
+// "SecondCanvas" (screen-sized overlay canvases with their ray casters), "Cameras" with the UI
+// camera "CameraUI" and "Main Camera", and the event system. For the host program, which has no
+// content scenes yet, and for tests.
 
 namespace BrimelFrame::UI {
 
 struct UISceneRoots {
-  // The canvases' size: the portrait reference screen.
-  static constexpr engine::Vector2 kReferenceResolution{1080, 1920};
-
   UISceneRoots() = delete;
 
   static void Create();

@@ -61,6 +61,8 @@ class TemplateBuilder {
     const TemplateNode& description = tree_.Nodes()[static_cast<size_t>(node)];
     Ref<SceneObject> object = MakeDormant(name ? *name : description.name, parent);
     if (parent) object->SetActive(description.active);
+    object->SetTag(description.tag);
+    object->SetLayer(description.layer);
     SetLocals(*object->transform(), description.position, description.rotation, description.scale);
     auto& made = objects_[static_cast<size_t>(node)];
     made.object = object;
@@ -128,6 +130,8 @@ class LiveCopier {
   Ref<SceneObject> Copy(const SceneObject& original, const std::string& name, const Ref<SceneObject>& parent) {
     Ref<SceneObject> object = MakeDormant(name, parent);
     if (parent) object->SetActive(original.activeSelf());
+    object->SetTag(original.tag());
+    object->SetLayer(original.layer());
     const Transform& from = *original.transform();
     SetLocals(*object->transform(), from.localPosition(), from.localRotation(), from.localScale());
     copies_[&original] = object.Shared();

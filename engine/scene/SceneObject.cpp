@@ -72,6 +72,41 @@ Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
   return found ? Ref<SceneObject>(found) : Ref<SceneObject>();
 }
 
+Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
+  Ref<SceneObject> found;
+  if (const RunningWorld* world = RunningWorld::Find()) {
+    world->objects().ForEach([&](SceneObject& object) {
+      if (!object.IsAlive() || !object.activeInHierarchy_ || object.tag_ != tag) return false;
+      found = Ref<SceneObject>(&object);
+      return true;
+    });
+  }
+  return found;
+}
+
+std::vector<Ref<SceneObject>> SceneObject::FindObjectsWithTag(std::string_view tag) {
+  std::vector<Ref<SceneObject>> found;
+  if (const RunningWorld* world = RunningWorld::Find()) {
+    world->objects().ForEach([&](SceneObject& object) {
+      if (object.IsAlive() && object.activeInHierarchy_ && object.tag_ == tag) found.emplace_back(&object);
+      return false;
+    });
+  }
+  return found;
+}
+
+void SceneObject::SetTag(std::string tag) {
+  if (tag.empty()) throw support::lang::ArgumentError("a tag cannot be empty");
+  tag_ = std::move(tag);
+}
+
+void SceneObject::SetLayer(int32_t layer) {
+  if (layer < 0 || layer >= kLayerCount) {
+    throw support::lang::ArgumentOutOfRangeError("a layer is from 0 to 31, not " + std::to_string(layer));
+  }
+  layer_ = layer;
+}
+
 void SceneObject::SetActive(bool value, CallbackFailure onFailure) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;

@@ -36,6 +36,19 @@ class SceneObject final : public Object {
   // path from a root ("Cameras/CameraUI"; a leading '/' is allowed). Loaded scenes and the
   // surviving set are searched; empty when nothing matches.
   static Ref<SceneObject> Find(std::string_view nameOrPath);
+  // The first active object in creation order with this tag, and all of them (same scan as Find).
+  static Ref<SceneObject> FindWithTag(std::string_view tag);
+  static std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag);
+
+  static constexpr const char* kUntagged = "Untagged";
+  static constexpr int32_t kLayerCount = 32;
+  // A new object is "Untagged". An empty tag raises ArgumentError.
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // 0 to 31, 0 for a new object; any other value raises ArgumentOutOfRangeError.
+  int32_t layer() const { return layer_; }
+  void SetLayer(int32_t layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -102,6 +115,8 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   int32_t registryIndex_ = -1;
+  std::string tag_ = kUntagged;
+  int32_t layer_ = 0;
   Ref<Transform> transform_;
   std::vector<std::shared_ptr<Component>> components_;
   // How many of the components are behaviours: a hierarchy pass skips objects with none.

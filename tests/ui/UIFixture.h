@@ -51,7 +51,9 @@ class UIFixture : public HotStoreFixture {
     for (const char* name : {"Demo", "Other", "Third", "HostDemo", "Orphan", "NotView"}) {
       Template(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "root"}]})");
     }
-    Template("MaskRaycastPanel", R"({"name": "MaskRaycastPanel", "components": [{"type": "BrimelFrame.UI.MaskRaycastImg"}]})");
+    Template("MaskRaycastPanel", R"({"name": "MaskRaycastPanel", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}}},
+        {"type": "BrimelFrame.UI.MaskRaycastImg"}]})");
     File("hotfix", kModulePath, ModuleEnvelope());
     StartStore();
     BrimelFrame::ABFrame::ResourceManager::Instance()->Init();

@@ -12,6 +12,7 @@
 #include "runtime/tween/Tweens.h"
 #include "support/lang/Exceptions.h"
 #include "tests/ui/UIFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/ViewClassRegistry.h"
 
 namespace {
@@ -41,6 +42,13 @@ class UIManagerTest : public vostre::test::UIFixture {
     std::vector<std::string> names;
     for (const auto& view : Manager().UpdateViewList()) names.push_back(view->ViewName());
     return names;
+  }
+  static engine::Ref<engine::SceneObject> TopmostHit(engine::Vector2 screenPoint) {
+    engine::PointerEventData pointer;
+    pointer.position = screenPoint;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(pointer, hits);
+    return hits.empty() ? engine::Ref<engine::SceneObject>() : hits.front().gameObject;
   }
   std::vector<std::string> UpdatesOfOneFrame() {
     Journal().clear();
@@ -323,6 +331,12 @@ TEST_F(UIManagerTest, TheMaskBlocksForItsTimeOfGameTimeDrawnLast) {
   world.Step();
   EXPECT_EQ(CanvasChildren().back(), "MaskRaycastPanel(Clone)");
 
+  // It draws nothing and catches the pointer over the whole canvas.
+  Manager().MaskRaycastPanel()->Rebuild();
+  EXPECT_EQ(Manager().MaskRaycastPanel()->mesh().currentVertCount(), 0);
+  EXPECT_EQ(TopmostHit(engine::Vector2(540, 960)), panel);
+  EXPECT_EQ(TopmostHit(engine::Vector2(1, 1)), panel);
+
   UIManager::ShowMaskRayCastPanel(0.5f);
   engine::Time::SetTimeScale(0);
   world.Step(64);
@@ -332,6 +346,7 @@ TEST_F(UIManagerTest, TheMaskBlocksForItsTimeOfGameTimeDrawnLast) {
   EXPECT_TRUE(panel->activeSelf());
   world.Step(1);
   EXPECT_FALSE(panel->activeSelf()) << "32 frames of 1/64 s";
+  EXPECT_EQ(TopmostHit(engine::Vector2(540, 960)), nullptr);
 }
 
 TEST_F(UIManagerTest, CanvasesAndCamerasAreFoundOnceEach) {
