@@ -47,7 +47,8 @@ class UIFixture : public HotStoreFixture {
     });
     std::filesystem::create_directories(resources.File("UILoading"));
     resources.Write("UILoading/UILoadingVIew.prefab",
-                    R"({"name": "UILoadingVIew", "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 50}}}]})");
+                    R"({"name": "UILoadingVIew", "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 50}}},
+                                                                 {"type": "Image"}]})");
     for (const char* name : {"Demo", "Other", "Third", "HostDemo", "Orphan", "NotView"}) {
       Template(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "root"}]})");
     }

@@ -289,6 +289,7 @@ TEST_F(UIManagerTest, TheOverlayIsDrawnOverEveryViewWhileALoadRuns) {
   auto other = UIManager::ShowView("Other", true);
   EXPECT_EQ(CanvasChildren(), (std::vector<std::string>{"Demo(Clone)", "UILoadingVIew(Clone)"}));
   EXPECT_TRUE(Manager().LoadingPrototype()->activeSelf());
+  EXPECT_EQ(TopmostHit(engine::Vector2(10, 1900)), Manager().LoadingPrototype()) << "it takes the pointer anywhere";
   StepUntil(world, [&] { return other.IsCompleted(); });
   EXPECT_FALSE(Manager().LoadingPrototype()->activeSelf());
 
@@ -301,6 +302,7 @@ TEST_F(UIManagerTest, TheOverlayIsDrawnOverEveryViewWhileALoadRuns) {
   EXPECT_EQ(overlay->anchoredPosition(), engine::Vector2(0, 0));
   EXPECT_EQ(overlay->rect().width, Manager().RectCanvasTs()->rect().width);
   EXPECT_EQ(overlay->rect().height, 1920.0f);
+  EXPECT_EQ(TopmostHit(engine::Vector2(10, 1900)), nullptr);
 }
 
 struct WrongMaskTime {
