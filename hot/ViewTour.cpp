@@ -35,7 +35,7 @@ engine::tasks::Task<void> TourSampleView() {
   UIManager::HideView(kSampleViewName);
   Step("HideView");
   // The close animation hides the root at its end.
-  co_await engine::tasks::WaitUntil([view] { return !view->sceneobject() || !view->sceneobject()->activeSelf(); });
+  while (view->sceneobject() && view->sceneobject()->activeSelf()) co_await engine::tasks::NextFrame();
   view->OnDestroy();
   Step("DestoryView");
 }

@@ -9,6 +9,7 @@
 #include "framework/MyDebuger.h"
 #include "runtime/tween/RefTarget.h"
 #include "ui/UIManager.h"
+#include "ui/anim/AnimHelper.h"
 
 namespace BrimelFrame::UI {
 namespace {
@@ -18,15 +19,6 @@ std::function<void()> Later(const std::weak_ptr<BaseHotView>& view, void (BaseHo
   return [view, step] {
     if (auto held = view.lock()) ((*held).*step)();
   };
-}
-
-// The standard panel animations run these; until they do, the panel opens and closes at once.
-void PanelIn(float, const engine::Ref<engine::SceneObject>& panel, const std::function<void()>& done) {
-  if (panel) panel->SetActive(true);
-  if (done) done();
-}
-void PanelOut(float, const engine::Ref<engine::SceneObject>&, const std::function<void()>& done) {
-  if (done) done();
 }
 
 engine::tasks::Task<void> WaitThenDestroy(std::shared_ptr<BaseHotView> self, uint32_t seconds) {
@@ -62,13 +54,13 @@ void BaseHotView::OnExit() { HideScalAm(); }
 
 void BaseHotView::ShowScalAm() {
   const auto& animated = AnimatedTransform();
-  PanelIn(m_showAmTime, animated ? animated->sceneObject() : engine::Ref<engine::SceneObject>(),
+  AnimHelper::PanelInAnimNoRoot(m_showAmTime, animated ? animated->sceneObject() : engine::Ref<engine::SceneObject>(),
           Later(weak_from_this(), &BaseHotView::ShowEnd));
 }
 
 void BaseHotView::HideScalAm() {
   const auto& animated = AnimatedTransform();
-  PanelOut(m_showAmTime, animated ? animated->sceneObject() : engine::Ref<engine::SceneObject>(),
+  AnimHelper::PanelOutNotRootAnim(m_showAmTime, animated ? animated->sceneObject() : engine::Ref<engine::SceneObject>(),
            Later(weak_from_this(), &BaseHotView::HideEnd));
 }
 

@@ -3,11 +3,12 @@
 // pointer that reaches it. Shown for a while, it keeps itself the last sibling of its parent (drawn
 // and hit first) and deactivates once its life, counted in game time, runs out.
 
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace BrimelFrame::UI {
 
-class MaskRaycastImg : public engine::Behaviour {
+class MaskRaycastImg : public engine::Image {
  public:
   static constexpr const char* kTypeName = "BrimelFrame.UI.MaskRaycastImg";
 
@@ -18,6 +19,8 @@ class MaskRaycastImg : public engine::Behaviour {
 
  protected:
   void Update() override;
+  // Draws nothing; ray casts still hit the rect.
+  void OnPopulateMesh(engine::VertexHelper& mesh) override { mesh.Clear(); }
 };
 
 }  // namespace BrimelFrame::UI

@@ -35,8 +35,8 @@ Ref<T> UIManager::Found(Ref<T>& cache, std::string_view path) {
   if (cache) return cache;
   Ref<SceneObject> object = SceneObject::Find(path);
   if (!object) return {};
-  if constexpr (std::is_same_v<T, engine::Transform>) {
-    cache = object->transform();
+  if constexpr (std::is_base_of_v<engine::Transform, T>) {
+    cache = object->transform().template Cast<T>();
   } else {
     cache = object->GetComponent<T>();
   }
@@ -47,6 +47,8 @@ Ref<engine::Camera> UIManager::UICamera() { return Found(_UICamera, "Cameras/Cam
 Ref<engine::Camera> UIManager::MainCamera() { return Found(m_mainCamera, "Cameras/Main Camera"); }
 Ref<engine::Transform> UIManager::CanvasTs() { return Found(m_canvasTransform, "Canvas"); }
 Ref<engine::Transform> UIManager::SecondCanvasTs() { return Found(m_secondcanvasTransform, "SecondCanvas"); }
+Ref<engine::RectTransform> UIManager::RectCanvasTs() { return Found(m_RectcanvasTransform, "Canvas"); }
+Ref<engine::RectTransform> UIManager::RectSecondCanvasTs() { return Found(m_RectSecondCanvasTs, "SecondCanvas"); }
 Ref<engine::Transform> UIManager::SceneTs() { return Found(m_SceneTs, "AssetsParent/SceneTs"); }
 
 void UIManager::Start() { engine::Object::DontDestroyOnLoad(sceneObject()); }
@@ -239,6 +241,13 @@ void UIManager::ShowLoading() {
     _loadingPrototype = engine::Instantiate(overlay);
     if (!_loadingPrototype) return;
     _loadingPrototype->transform()->SetParent(CanvasTs(), false);
+    // Stretched over the whole canvas.
+    if (auto rect = _loadingPrototype->transform().Cast<engine::RectTransform>()) {
+      rect->SetAnchoredPosition(engine::Vector2::Zero());
+      rect->SetSizeDelta(engine::Vector2::Zero());
+      rect->SetAnchorMin(engine::Vector2::Zero());
+      rect->SetAnchorMax(engine::Vector2::One());
+    }
   } else {
     _loadingPrototype->transform()->SetAsLastSibling();
   }

@@ -23,6 +23,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
@@ -56,6 +57,8 @@ class UIManager : public ComponentSingleton<UIManager> {
   engine::Ref<engine::Camera> MainCamera();
   engine::Ref<engine::Transform> CanvasTs();
   engine::Ref<engine::Transform> SecondCanvasTs();
+  engine::Ref<engine::RectTransform> RectCanvasTs();
+  engine::Ref<engine::RectTransform> RectSecondCanvasTs();
   engine::Ref<engine::Transform> SceneTs();
   support::lang::OrderedMap<std::string, ViewPtr>& mInnerViewDic() { return m_innerViewDic; }
 
@@ -137,6 +140,8 @@ class UIManager : public ComponentSingleton<UIManager> {
   engine::Ref<engine::Camera> m_mainCamera;
   engine::Ref<engine::Transform> m_canvasTransform;
   engine::Ref<engine::Transform> m_secondcanvasTransform;
+  engine::Ref<engine::RectTransform> m_RectcanvasTransform;
+  engine::Ref<engine::RectTransform> m_RectSecondCanvasTs;
   engine::Ref<engine::Transform> m_SceneTs;
 
   support::lang::OrderedMap<std::string, ViewPtr> m_innerViewDic;

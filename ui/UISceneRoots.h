@@ -1,7 +1,8 @@
 #pragma once
 // The scene objects the window manager looks up, as the app's first scene holds them: "Canvas" and
-// "SecondCanvas", and "Cameras" with the UI camera "CameraUI" and "Main Camera". For the host
-// program without content scenes, and for tests.
+// "SecondCanvas" (screen-sized overlay canvases with their ray casters), "Cameras" with the UI
+// camera "CameraUI" and "Main Camera", and the event system. For the host program, which has no
+// content scenes yet, and for tests.
 
 namespace BrimelFrame::UI {
 

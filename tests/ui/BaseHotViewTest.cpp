@@ -114,12 +114,17 @@ TEST_F(BaseHotViewTest, TheRootIsAnimatedUnlessAnotherTransformIsGiven) {
   const ViewPtr view = Show("Demo");
   EXPECT_EQ(view->AnimatedTransform(), view->sceneobject()->transform());
   EXPECT_EQ(view->transform(), view->sceneobject()->transform());
+  world.Step();
+  EXPECT_LT(view->transform()->localScale().x, 1.0f) << "the root opens from half its size";
+  StepPastAnimation();
+  EXPECT_EQ(view->transform()->localScale(), engine::Vector3(1, 1, 1));
 
   const ViewPtr other = Show("Other");
   const auto inner = other->sceneobject()->transform()->Find("root");
   other->ChangeAmTs(inner);
   inner->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
   UIManager::HideView("Other");
+  StepPastAnimation();
   EXPECT_EQ(other->AnimatedTransform(), inner);
   EXPECT_EQ(inner->localScale(), engine::Vector3(1, 1, 1)) << "the close end puts the scale back";
   EXPECT_FALSE(other->sceneobject()->activeSelf());

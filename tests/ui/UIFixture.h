@@ -46,11 +46,15 @@ class UIFixture : public HotStoreFixture {
       return true;
     });
     std::filesystem::create_directories(resources.File("UILoading"));
-    resources.Write("UILoading/UILoadingVIew.prefab", R"({"name": "UILoadingVIew"})");
+    resources.Write("UILoading/UILoadingVIew.prefab",
+                    R"({"name": "UILoadingVIew", "components": [{"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 50}}},
+                                                                 {"type": "Image"}]})");
     for (const char* name : {"Demo", "Other", "Third", "HostDemo", "Orphan", "NotView"}) {
       Template(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "root"}]})");
     }
-    Template("MaskRaycastPanel", R"({"name": "MaskRaycastPanel", "components": [{"type": "BrimelFrame.UI.MaskRaycastImg"}]})");
+    Template("MaskRaycastPanel", R"({"name": "MaskRaycastPanel", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}}},
+        {"type": "BrimelFrame.UI.MaskRaycastImg"}]})");
     File("hotfix", kModulePath, ModuleEnvelope());
     StartStore();
     BrimelFrame::ABFrame::ResourceManager::Instance()->Init();
@@ -80,6 +84,9 @@ class UIFixture : public HotStoreFixture {
   ViewPtr Show(const std::string& name, bool hot = true, support::lang::Box param = {}) {
     return Run(UIManager::ShowView(name, hot, std::move(param)));
   }
+
+  // Past the views' open or close animation (0.3 s).
+  void StepPastAnimation() { world.Step(24); }
 
   // The names of the canvas's children, in sibling order.
   std::vector<std::string> CanvasChildren() const {

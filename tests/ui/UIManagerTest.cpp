@@ -12,6 +12,7 @@
 #include "runtime/tween/Tweens.h"
 #include "support/lang/Exceptions.h"
 #include "tests/ui/UIFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/ViewClassRegistry.h"
 
 namespace {
@@ -41,6 +42,13 @@ class UIManagerTest : public vostre::test::UIFixture {
     std::vector<std::string> names;
     for (const auto& view : Manager().UpdateViewList()) names.push_back(view->ViewName());
     return names;
+  }
+  static engine::Ref<engine::SceneObject> TopmostHit(engine::Vector2 screenPoint) {
+    engine::PointerEventData pointer;
+    pointer.position = screenPoint;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(pointer, hits);
+    return hits.empty() ? engine::Ref<engine::SceneObject>() : hits.front().gameObject;
   }
   std::vector<std::string> UpdatesOfOneFrame() {
     Journal().clear();
@@ -95,6 +103,8 @@ TEST_F(UIManagerTest, ShowingAHiddenViewReusesItAtOnceWithoutTheOverlay) {
   const ViewPtr view = Show("Demo");
   UIManager::HideView("Demo");
   EXPECT_EQ(Noted("Demo OnExit"), 1);
+  EXPECT_TRUE(view->sceneobject()->activeSelf());
+  StepPastAnimation();
   EXPECT_FALSE(view->sceneobject()->activeSelf()) << "the close animation's end hides it";
   EXPECT_TRUE(Manager().UpdateViewList().empty());
 
@@ -131,9 +141,9 @@ TEST_F(UIManagerTest, DestroyingDuringTheUpdateSkipsNoOtherView) {
   auto other = std::dynamic_pointer_cast<RecordingView>(Show("Other"));
   Show("Third");
   // Demo destroys itself and the view after it; Third is still updated this frame.
-  demo->onUpdate = [demo, other] {
-    demo->OnDestroy();
-    other->OnDestroy();
+  demo->onUpdate = [demo = std::weak_ptr(demo), other = std::weak_ptr(other)] {
+    demo.lock()->OnDestroy();
+    other.lock()->OnDestroy();
   };
   EXPECT_EQ(UpdatesOfOneFrame(), (std::vector<std::string>{"Demo", "Third"}));
   EXPECT_EQ(UpdateOrder(), std::vector<std::string>{"Third"});
@@ -279,8 +289,20 @@ TEST_F(UIManagerTest, TheOverlayIsDrawnOverEveryViewWhileALoadRuns) {
   auto other = UIManager::ShowView("Other", true);
   EXPECT_EQ(CanvasChildren(), (std::vector<std::string>{"Demo(Clone)", "UILoadingVIew(Clone)"}));
   EXPECT_TRUE(Manager().LoadingPrototype()->activeSelf());
+  EXPECT_EQ(TopmostHit(engine::Vector2(10, 1900)), Manager().LoadingPrototype()) << "it takes the pointer anywhere";
   StepUntil(world, [&] { return other.IsCompleted(); });
   EXPECT_FALSE(Manager().LoadingPrototype()->activeSelf());
+
+  // Stretched over the whole canvas, whatever size its template gave it.
+  const auto overlay = Manager().LoadingPrototype()->transform().Cast<engine::RectTransform>();
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->anchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->anchorMax(), engine::Vector2(1, 1));
+  EXPECT_EQ(overlay->sizeDelta(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->anchoredPosition(), engine::Vector2(0, 0));
+  EXPECT_EQ(overlay->rect().width, Manager().RectCanvasTs()->rect().width);
+  EXPECT_EQ(overlay->rect().height, 1920.0f);
+  EXPECT_EQ(TopmostHit(engine::Vector2(10, 1900)), nullptr);
 }
 
 struct WrongMaskTime {
@@ -311,6 +333,12 @@ TEST_F(UIManagerTest, TheMaskBlocksForItsTimeOfGameTimeDrawnLast) {
   world.Step();
   EXPECT_EQ(CanvasChildren().back(), "MaskRaycastPanel(Clone)");
 
+  // It draws nothing and catches the pointer over the whole canvas.
+  Manager().MaskRaycastPanel()->Rebuild();
+  EXPECT_EQ(Manager().MaskRaycastPanel()->mesh().currentVertCount(), 0);
+  EXPECT_EQ(TopmostHit(engine::Vector2(540, 960)), panel);
+  EXPECT_EQ(TopmostHit(engine::Vector2(1, 1)), panel);
+
   UIManager::ShowMaskRayCastPanel(0.5f);
   engine::Time::SetTimeScale(0);
   world.Step(64);
@@ -320,6 +348,7 @@ TEST_F(UIManagerTest, TheMaskBlocksForItsTimeOfGameTimeDrawnLast) {
   EXPECT_TRUE(panel->activeSelf());
   world.Step(1);
   EXPECT_FALSE(panel->activeSelf()) << "32 frames of 1/64 s";
+  EXPECT_EQ(TopmostHit(engine::Vector2(540, 960)), nullptr);
 }
 
 TEST_F(UIManagerTest, CanvasesAndCamerasAreFoundOnceEach) {
@@ -330,12 +359,15 @@ TEST_F(UIManagerTest, CanvasesAndCamerasAreFoundOnceEach) {
   EXPECT_EQ(Manager().UICamera(), ui);
   EXPECT_EQ(Manager().CanvasTs(), canvas->transform());
   EXPECT_EQ(Manager().SecondCanvasTs(), engine::SceneObject::Find("SecondCanvas")->transform());
+  EXPECT_EQ(Manager().RectCanvasTs(), canvas->transform());
+  EXPECT_EQ(Manager().RectSecondCanvasTs(), Manager().SecondCanvasTs());
   EXPECT_EQ(Manager().SceneTs(), BrimelFrame::ABFrame::ObjectManager::Instance()->mSceneTs());
 
   // A destroyed canvas is looked up again.
   engine::Object::DestroyImmediate(canvas);
-  const auto next = engine::SceneObject::Create("Canvas");
+  const auto next = engine::SceneObject::CreateUI("Canvas");
   EXPECT_EQ(Manager().CanvasTs(), next->transform());
+  EXPECT_EQ(Manager().RectCanvasTs(), next->transform());
 }
 
 TEST_F(UIManagerTest, TheApplicationPauseIsLoggedAndPassedOn) {

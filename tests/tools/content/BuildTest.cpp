@@ -83,7 +83,7 @@ TEST_F(SampleBuild, WritesEveryPartOfTheContent) {
   EXPECT_EQ(files.at("AssetbundleConfig.bytes"), files.at("Resources/AssetbundleConfig.bytes"));
   EXPECT_EQ(files.at("ABMD5.bytes"), files.at(std::string(kApp) + "ABMD5.bytes"));
   // A described resource is written as given, under its name with its type's extension.
-  EXPECT_EQ(files.at("Resources/UILoading/UILoadingVIew.prefab"), R"({"name":"UILoadingVIew","children":[{"name":"Spinner"}]})");
+  EXPECT_EQ(files.at("Resources/UILoading/UILoadingVIew.prefab"), R"({"name":"UILoadingVIew","components":[{"type":"RectTransform"},{"type":"Image"}],"children":[{"name":"Spinner"}]})");
 }
 
 TEST_F(SampleBuild, TheSameDescriptionGivesTheSameBytes) {
