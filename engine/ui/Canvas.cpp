@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/app/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasScaler.h"
@@ -26,7 +28,7 @@ Vector2 Canvas::ScreenSize() {
 }
 
 void Canvas::SetScaleFactor(float value) {
-  if (!(value > 0)) return;
+  if (!(value > 0) || !std::isfinite(value)) return;
   scaleFactor_ = value;
 }
 

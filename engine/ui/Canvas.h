@@ -39,7 +39,7 @@ class Canvas : public Behaviour {
   float referencePixelsPerUnit = 100;
   int32_t additionalShaderChannels = kShaderChannelsNone;
 
-  // Refused (kept) when not above 0.
+  // Refused (kept) when not a finite number above 0.
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float value);
 

@@ -2,46 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
-#include <vector>
 
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 6> kTagNames{"b", "i", "size", "color", "material", "quad"};
-
-// The length of a rich-text tag at the start of text ("<b>", "</color>", "<size=20>"), or 0.
-size_t TagLength(std::string_view text) {
-  if (text.size() < 3 || text[0] != '<') return 0;
-  size_t start = text[1] == '/' ? 2 : 1;
-  const size_t end = text.find('>', start);
-  if (end == std::string_view::npos) return 0;
-  const std::string_view body = text.substr(start, end - start);
-  const std::string_view name = body.substr(0, body.find_first_of("= "));
-  for (std::string_view tag : kTagNames) {
-    if (name == tag) return end + 1;
-  }
-  return 0;
-}
-
-size_t CodePoints(std::string_view text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t newline = text.find('\n'); newline != std::string_view::npos; newline = text.find('\n', start)) {
-    lines.push_back(text.substr(start, newline - start));
-    start = newline + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
+constexpr int32_t kLargestBestFitSize = 300;
 
 }  // namespace
 
@@ -103,37 +70,52 @@ float Text::pixelsPerUnit() const {
   return owner ? owner->scaleFactor() : 1.0f;
 }
 
-std::string Text::VisibleText() const {
-  if (!supportRichText_) return text_;
-  std::string visible;
-  visible.reserve(text_.size());
-  const std::string_view text = text_;
-  for (size_t i = 0; i < text.size();) {
-    if (const size_t tag = TagLength(text.substr(i))) {
-      i += tag;
-    } else {
-      visible.push_back(text[i++]);
-    }
-  }
-  return visible;
+TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
+  TextGenerationSettings settings;
+  settings.color = color();
+  settings.fontSize = fontSize_;
+  settings.lineSpacing = lineSpacing_;
+  settings.richText = supportRichText_;
+  settings.scaleFactor = pixelsPerUnit();
+  settings.textAnchor = alignment_;
+  settings.horizontalOverflow = horizontalOverflow_;
+  settings.verticalOverflow = verticalOverflow_;
+  settings.generationExtents = extents;
+  const Ref<RectTransform> rect = rectTransform();
+  settings.pivot = rect ? rect->pivot() : Vector2(0.5f, 0.5f);
+  return settings;
 }
 
 float Text::preferredWidth() const {
-  size_t widest = 0;
-  const std::string visible = VisibleText();
-  for (std::string_view line : Lines(visible)) widest = std::max(widest, CodePoints(line));
-  return static_cast<float>(widest) * characterAdvance();
+  return TextGenerator::GetPreferredWidth(text_, GetGenerationSettings(Vector2::Zero())) / pixelsPerUnit();
 }
 
 float Text::preferredHeight() const {
-  const std::string visible = VisibleText();
-  if (visible.empty()) return 0;
-  return static_cast<float>(Lines(visible).size()) * static_cast<float>(fontSize_) * lineSpacing_;
+  return TextGenerator::GetPreferredHeight(text_, GetGenerationSettings(Vector2::Zero())) / pixelsPerUnit();
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
-  if (text_.empty() || !font_) return;
-  Graphic::OnPopulateMesh(mesh);
+  if (!font_) return;
+  const Ref<RectTransform> rect = rectTransform();
+  TextGenerationSettings settings = GetGenerationSettings(rect ? rect->rect().Size() : Vector2::Zero());
+  if (resizeTextForBestFit_) {
+    const int32_t smallest = std::clamp(resizeTextMinSize_, 1, kLargestBestFitSize);
+    const int32_t largest = std::clamp(resizeTextMaxSize_, smallest, kLargestBestFitSize);
+    for (settings.fontSize = largest; settings.fontSize > smallest; --settings.fontSize) {
+      if (generator_.Populate(text_, settings)) break;
+    }
+    if (settings.fontSize == smallest) generator_.Populate(text_, settings);
+  } else {
+    generator_.Populate(text_, settings);
+  }
+  fontSizeUsedForBestFit_ = settings.fontSize;
+  const float unitsPerPixel = 1 / settings.scaleFactor;
+  const auto& verts = generator_.verts();
+  for (size_t i = 0; i + 3 < verts.size(); i += 4) {
+    std::array<UIVertex, 4> quad{verts[i], verts[i + 1], verts[i + 2], verts[i + 3]};
+    for (UIVertex& vertex : quad) vertex.position = vertex.position * unitsPerPixel;
+    mesh.AddUIVertexQuad(quad);
+  }
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
-// A graphic showing a text in a font. The stand-in lays text out monospace: every character
-// advances half the font size, and lines are font size × line spacing apart. The preferred width
-// is the widest line's advance, rich-text tags left out when rich text is on. Until characters are
-// laid out one by one the mesh is the rect as one quad, and nothing without a text or a font.
+// A graphic showing a text in a font, laid out by the TextGenerator's monospace metrics: one quad
+// per character (added as a quad, so its triangle stream is v0 v1 v2 v2 v3 v0), in UI units. With
+// best fit on, the largest size from the best-fit maximum down to the minimum (both held within
+// 1..300) at which every character shows. Nothing is drawn without a font.
 
 #include <cstdint>
 #include <string>
@@ -10,24 +10,10 @@
 #include "engine/assets/Font.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextLayoutModes.h"
 
 namespace engine {
-
-enum class TextAnchor : int32_t {
-  UpperLeft = 0,
-  UpperCenter = 1,
-  UpperRight = 2,
-  MiddleLeft = 3,
-  MiddleCenter = 4,
-  MiddleRight = 5,
-  LowerLeft = 6,
-  LowerCenter = 7,
-  LowerRight = 8,
-};
-
-enum class FontStyle : int32_t { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
-enum class HorizontalWrapMode : int32_t { Wrap = 0, Overflow = 1 };
-enum class VerticalWrapMode : int32_t { Truncate = 0, Overflow = 1 };
 
 class Text : public Graphic {
  public:
@@ -58,13 +44,15 @@ class Text : public Graphic {
 
   // The canvas's scale factor (1 without a canvas): texels of the font per UI unit.
   float pixelsPerUnit() const;
-  // The advance of one character at the text's size.
-  float characterAdvance() const { return static_cast<float>(fontSize_) * 0.5f; }
+  // The layout settings for a rect of the given size.
+  TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
+  // The layout of the last mesh built.
+  const TextGenerator& cachedTextGenerator() const { return generator_; }
+  // The size best fit chose at the last build (the font size without best fit).
+  int32_t fontSizeUsedForBestFit() const { return fontSizeUsedForBestFit_; }
+  // Unwrapped, in UI units.
   virtual float preferredWidth() const;
   virtual float preferredHeight() const;
-
-  // The text as drawn: without rich-text tags when rich text is on.
-  std::string VisibleText() const;
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
@@ -86,6 +74,8 @@ class Text : public Graphic {
   int32_t resizeTextMaxSize_ = 40;
   HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+  TextGenerator generator_;
+  int32_t fontSizeUsedForBestFit_ = 0;
 };
 
 }  // namespace engine

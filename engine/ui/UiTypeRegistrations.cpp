@@ -9,7 +9,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -59,6 +64,30 @@ struct UiFields {
     r.Field("horizontalOverflow", &engine::Text::horizontalOverflow_);
     r.Field("verticalOverflow", &engine::Text::verticalOverflow_);
   }
+  template <class T>
+  static void Shadow(RecordBuilder<T>& r) {
+    r.Field("effectColor", &engine::Shadow::effectColor_).Field("effectDistance", &engine::Shadow::effectDistance_);
+    r.Field("useGraphicAlpha", &engine::Shadow::useGraphicAlpha_);
+  }
+  static void Slider(RecordBuilder<engine::Slider>& r) {
+    r.Field("minValue", &engine::Slider::minValue_).Field("maxValue", &engine::Slider::maxValue_);
+    r.Field("wholeNumbers", &engine::Slider::wholeNumbers_).Field("value", &engine::Slider::value_);
+  }
+  static void InputField(RecordBuilder<engine::InputField>& r) {
+    r.Field("text", &engine::InputField::text_).Field("characterLimit", &engine::InputField::characterLimit_);
+    r.Field("textComponent", &engine::InputField::textComponent_);
+  }
+  static void ScrollRect(RecordBuilder<engine::ScrollRect>& r) {
+    r.Field("content", &engine::ScrollRect::content).Field("viewport", &engine::ScrollRect::viewport);
+    r.Field("horizontal", &engine::ScrollRect::horizontal).Field("vertical", &engine::ScrollRect::vertical);
+    r.Field("movementType", &engine::ScrollRect::movementType).Field("elasticity", &engine::ScrollRect::elasticity);
+    r.Field("inertia", &engine::ScrollRect::inertia).Field("decelerationRate", &engine::ScrollRect::decelerationRate);
+    r.Field("horizontalScrollbar", &engine::ScrollRect::horizontalScrollbar_);
+    r.Field("verticalScrollbar", &engine::ScrollRect::verticalScrollbar_);
+  }
+  static void Scrollbar(RecordBuilder<engine::Scrollbar>& r) {
+    r.Field("value", &engine::Scrollbar::value_).Field("size", &engine::Scrollbar::size_);
+  }
   static void Button(RecordBuilder<engine::Button>& r) {
     r.Field("interactable", &engine::Button::interactable_).Field("targetGraphic", &engine::Button::targetGraphic_);
   }
@@ -83,6 +112,12 @@ const RecordRegistration<Image> image("Image", UiFields::Image);
 const RecordRegistration<RawImage> rawImage("RawImage", UiFields::RawImage);
 const RecordRegistration<Text> text("Text", UiFields::Text);
 const RecordRegistration<Button> button("Button", UiFields::Button);
+const RecordRegistration<Shadow> shadow("Shadow", UiFields::Shadow<Shadow>);
+const RecordRegistration<Outline> outline("Outline", UiFields::Shadow<Outline>);
+const RecordRegistration<Slider> slider("Slider", UiFields::Slider);
+const RecordRegistration<ScrollRect> scrollRect("ScrollRect", UiFields::ScrollRect);
+const RecordRegistration<Scrollbar> scrollbar("Scrollbar", UiFields::Scrollbar);
+const RecordRegistration<InputField> inputField("InputField", UiFields::InputField);
 
 }  // namespace
 }  // namespace engine

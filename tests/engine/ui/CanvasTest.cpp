@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -94,6 +96,22 @@ TEST_F(CanvasFixture, RootCanvasRectIsTheScreenOverTheScaleFactor) {
   test_.Step();
   EXPECT_FLOAT_EQ(panelRect->rect().height, 960);
   EXPECT_EQ(panelRect->GetWorldCorners()[2], Vector3(1080, 1920, 0));
+}
+
+TEST_F(CanvasFixture, AScaleFactorThatIsNoPositiveNumberIsRefused) {
+  Ref<Canvas> canvas = MakeCanvas();
+  for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    canvas->SetScaleFactor(bad);
+    EXPECT_EQ(canvas->scaleFactor(), 1);
+  }
+  // A scaler with an empty reference resolution computes no usable factor either.
+  Ref<CanvasScaler> scaler = canvas->sceneObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = Mode::ScaleWithScreenSize;
+  scaler->referenceResolution = {0, 0};
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(canvas->scaleFactor(), 1);
+  EXPECT_FLOAT_EQ(canvas->transform().Cast<RectTransform>()->rect().width, 1080);
 }
 
 TEST_F(CanvasFixture, NestedCanvasesAnswerForTheirRoot) {
