@@ -52,9 +52,7 @@ class UIFixture : public HotStoreFixture {
     for (const char* name : {"Demo", "Other", "Third", "HostDemo", "Orphan", "NotView"}) {
       Template(name, std::string(R"({"name": ")") + name + R"(", "children": [{"name": "root"}]})");
     }
-    Template("MaskRaycastPanel", R"({"name": "MaskRaycastPanel", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}}},
-        {"type": "BrimelFrame.UI.MaskRaycastImg"}]})");
+    Template("MaskRaycastPanel", MaskPanelTemplate());
     File("hotfix", kModulePath, ModuleEnvelope());
     StartStore();
     BrimelFrame::ABFrame::ResourceManager::Instance()->Init();
@@ -66,6 +64,12 @@ class UIFixture : public HotStoreFixture {
     canvas = engine::SceneObject::Find("Canvas");
     Manager();  // made before the journal starts
     RecordingView::Journal().clear();
+  }
+
+  virtual std::string MaskPanelTemplate() const {
+    return R"({"name": "MaskRaycastPanel", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1}}},
+        {"type": "BrimelFrame.UI.MaskRaycastImg"}]})";
   }
 
   void Template(const std::string& name, const std::string& json) {

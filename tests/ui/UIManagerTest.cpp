@@ -351,6 +351,19 @@ TEST_F(UIManagerTest, TheMaskBlocksForItsTimeOfGameTimeDrawnLast) {
   EXPECT_EQ(TopmostHit(engine::Vector2(540, 960)), nullptr);
 }
 
+class UIManagerPlainMaskTest : public UIManagerTest {
+ protected:
+  std::string MaskPanelTemplate() const override { return R"({"name": "MaskRaycastPanel"})"; }
+};
+
+TEST_F(UIManagerPlainMaskTest, AMaskTemplateWithoutItsComponentIsNamed) {
+  UIManager::ShowMaskRayCastPanel(1);
+  StepUntil(world, [&] { return !Texts(LogChannel::Error).empty(); }, 60);
+  EXPECT_EQ(Texts(LogChannel::Error),
+            std::vector<std::string>{"[MyLog]请使用UI空物体创建一个MaskRaycastPanel 在 Assets/Prefabs/UI/InnerView/ 文件夹下"});
+  EXPECT_FALSE(Manager().MaskRaycastPanel());
+}
+
 TEST_F(UIManagerTest, CanvasesAndCamerasAreFoundOnceEach) {
   const auto ui = engine::SceneObject::Find("Cameras/CameraUI")->GetComponent<engine::Camera>();
   const auto main = engine::SceneObject::Find("Cameras/Main Camera")->GetComponent<engine::Camera>();
