@@ -1,6 +1,7 @@
 #include "ui/localization/I18NSprite.h"
 
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/ManagerEvents.h"
 
 namespace Localization {
 
@@ -13,15 +14,11 @@ void I18NSprite::Setup() {
   _spriteRenderer = GetComponent<engine::SpriteRenderer>();
   if (!_defaultSprite && _spriteRenderer) _defaultSprite = _spriteRenderer->sprite;
   _initialized = true;
-  // The handler holds a Ref, so a send that began before the destroy still finds the memory.
-  LocalizationManager::OnLanguageChanged.Add(
-      LanguageChange::Handler(this, [self = engine::Ref<I18NSprite>(this)](engine::SystemLanguage language) {
-        if (self) self->Choose(language);
-      }));
+  FollowLanguage(this, [](I18NSprite& self, engine::SystemLanguage language) { self.Choose(language); });
 }
 
 void I18NSprite::OnDestroy() {
-  if (_initialized) LocalizationManager::OnLanguageChanged.Remove(LanguageChange::Handler(this, [](engine::SystemLanguage) {}));
+  if (_initialized) StopFollowing(this);
 }
 
 void I18NSprite::Choose(engine::SystemLanguage language) {

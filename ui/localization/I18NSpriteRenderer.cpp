@@ -2,6 +2,7 @@
 
 #include "engine/tasks/AliveAfter.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/localization/ManagerEvents.h"
 
 namespace Localization {
 
@@ -13,14 +14,13 @@ void I18NSpriteRenderer::OnEnable() {
 void I18NSpriteRenderer::Setup() {
   _img = GetComponent<engine::SpriteRenderer>();
   _initialized = true;
-  LocalizationManager::OnLanguageChanged.Add(
-      LanguageChange::Handler(this, [self = engine::Ref<I18NSpriteRenderer>(this)](engine::SystemLanguage) {
-        if (self) Swap(self).Forget();
-      }));
+  FollowLanguage(this, [](I18NSpriteRenderer& self, engine::SystemLanguage) {
+    Swap(engine::Ref<I18NSpriteRenderer>(&self)).Forget();
+  });
 }
 
 void I18NSpriteRenderer::OnDestroy() {
-  if (_initialized) LocalizationManager::OnLanguageChanged.Remove(LanguageChange::Handler(this, [](engine::SystemLanguage) {}));
+  if (_initialized) StopFollowing(this);
 }
 
 engine::tasks::Task<void> I18NSpriteRenderer::Swap(engine::Ref<I18NSpriteRenderer> self) {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "ui/localization/I18NImage.h"
+#include "ui/localization/I18NSdfText.h"
 #include "ui/localization/I18NSprite.h"
 #include "ui/localization/I18NSpriteRenderer.h"
 #include "ui/localization/I18NSprites.h"
@@ -17,6 +18,9 @@ const engine::RecordRegistration<I18NSprite> sprite("Localization.I18NSprite", [
   r.Field("_defaultSprite", &I18NSprite::_defaultSprite).Field("_sprites", &I18NSprite::_sprites);
 });
 const engine::RecordRegistration<I18NSpriteRenderer> spriteRenderer("Localization.I18NSpriteRenderer", [](auto&) {});
+const engine::RecordRegistration<I18NSdfText> sdfText("Localization.I18NSdfText", [](auto& r) {
+  r.Field("lanKey", &I18NSdfText::lanKey);
+});
 const engine::RecordRegistration<I18NImage> image("Localization.I18NImage", [](auto&) {});
 
 }  // namespace
