@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,8 @@ class TemplateBuilder {
     const TemplateNode& description = tree_.Nodes()[static_cast<size_t>(node)];
     Ref<SceneObject> object = MakeDormant(name ? *name : description.name, parent);
     if (parent) object->SetActive(description.active);
+    object->SetTag(description.tag);
+    object->SetLayer(description.layer);
     SetLocals(*object->transform(), description.position, description.rotation, description.scale);
     auto& made = objects_[static_cast<size_t>(node)];
     made.object = object;
@@ -68,6 +71,8 @@ class TemplateBuilder {
       std::shared_ptr<Component> copy = component.type->CreateComponent();
       component.type->Copy(component.type->RecordOf(*component.prototype), component.type->RecordOf(*copy));
       SetEnabledBeforeAttach(*copy, component.enabled);
+      // A rect transform takes the plain one's place when attached; references find it already.
+      if (std::dynamic_pointer_cast<Transform>(copy)) made.components.front() = copy;
       made.components.push_back(copy);
     }
     for (int32_t child : description.children) Build(child, nullptr, object);
@@ -125,12 +130,15 @@ class LiveCopier {
   Ref<SceneObject> Copy(const SceneObject& original, const std::string& name, const Ref<SceneObject>& parent) {
     Ref<SceneObject> object = MakeDormant(name, parent);
     if (parent) object->SetActive(original.activeSelf());
+    object->SetTag(original.tag());
+    object->SetLayer(original.layer());
     const Transform& from = *original.transform();
     SetLocals(*object->transform(), from.localPosition(), from.localRotation(), from.localScale());
     copies_[&original] = object.Shared();
     copies_[original.transform().Raw()] = object->transform().Shared();
     for (const auto& component : original.GetComponents<Component>()) {
-      if (component.Raw() == original.transform().Raw()) continue;
+      // A plain transform is copied through its local values; a rect transform also has fields.
+      if (typeid(*component.Raw()) == typeid(Transform)) continue;
       const Component& source = *component.Raw();
       const RecordType* type = TypeRegistry::Instance().Find(typeid(source));
       if (!type || type->Kind() != RecordKind::Component) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,7 @@ class TreeParser {
     node.name = "GameObject";
     ReadMember(j, "name", node.name, warnings_, path);
     ReadMember(j, "active", node.active, warnings_, path);
+    ReadTagAndLayer(j, path, node);
     ReadMember(j, "position", node.position, warnings_, path);
     ReadMember(j, "rotation", node.rotation, warnings_, path);
     ReadMember(j, "scale", node.scale, warnings_, path);
@@ -131,6 +133,26 @@ class TreeParser {
   int32_t Fail(std::string error) {
     error_ = std::move(error);
     return -1;
+  }
+
+  // A tag or layer that the engine would refuse is a warning and keeps the default.
+  void ReadTagAndLayer(const Json& j, const std::string& path, TemplateNode& node) {
+    std::string tag = node.tag;
+    if (ReadMember(j, "tag", tag, warnings_, path)) {
+      if (tag.empty()) {
+        warnings_.push_back({detail::MemberPath(path, "tag"), "a tag cannot be empty"});
+      } else {
+        node.tag = std::move(tag);
+      }
+    }
+    int32_t layer = node.layer;
+    if (ReadMember(j, "layer", layer, warnings_, path)) {
+      if (layer < 0 || layer >= SceneObject::kLayerCount) {
+        warnings_.push_back({detail::MemberPath(path, "layer"), "a layer is from 0 to 31"});
+      } else {
+        node.layer = layer;
+      }
+    }
   }
 
   bool ParseComponent(const Json& j, const std::string& path, size_t nodeIndex, TemplateNode& node) {

@@ -1,12 +1,13 @@
 #pragma once
 // The object trees of an object template or a scene, read from content and checked once, so that
-// instantiating is only copying. A node is a scene object to be: name, active flag, local
+// instantiating is only copying. A node is a scene object to be: name, active flag, tag, layer, local
 // position, rotation and scale, components and children. A component is a registered component
 // type with a prototype holding its field values; its reference fields are kept apart, as targets
 // that are either a node of the tree (resolved to the copy when instantiated) or an asset.
 //
 // Node JSON:
-//   {"name": "Icon", "id": 3, "active": true, "position": {...}, "rotation": {...}, "scale": {...},
+//   {"name": "Icon", "id": 3, "active": true, "tag": "MainCamera", "layer": 5,
+//    "position": {...}, "rotation": {...}, "scale": {...},
 //    "components": [{"type": "<registered component>", "enabled": true, "fields": {...}}],
 //    "children": [<node>...]}
 // A reference field holds {"object": <id>} (the node's object, or its first component of the
@@ -49,6 +50,8 @@ struct TemplateComponent {
 struct TemplateNode {
   std::string name;
   bool active = true;
+  std::string tag = "Untagged";
+  int32_t layer = 0;
   Vector3 position = Vector3::Zero();
   Quaternion rotation = Quaternion::Identity();
   Vector3 scale = Vector3::One();

@@ -77,12 +77,24 @@ int32_t EventDelivery::PointerClick(const Ref<SceneObject>& target, PointerEvent
   return DeliverPointer<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
 }
 
+int32_t EventDelivery::PointerEnter(const Ref<SceneObject>& target, PointerEventData& eventData) {
+  return DeliverPointer<IPointerEnterHandler>(target, [&](IPointerEnterHandler& h) { h.OnPointerEnter(eventData); });
+}
+
 int32_t EventDelivery::PointerExit(const Ref<SceneObject>& target, PointerEventData& eventData) {
   return DeliverPointer<IPointerExitHandler>(target, [&](IPointerExitHandler& h) { h.OnPointerExit(eventData); });
 }
 
+int32_t EventDelivery::BeginDrag(const Ref<SceneObject>& target, PointerEventData& eventData) {
+  return DeliverPointer<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(eventData); });
+}
+
 int32_t EventDelivery::Drag(const Ref<SceneObject>& target, PointerEventData& eventData) {
   return DeliverPointer<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(eventData); });
+}
+
+int32_t EventDelivery::EndDrag(const Ref<SceneObject>& target, PointerEventData& eventData) {
+  return DeliverPointer<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(eventData); });
 }
 
 int32_t EventDelivery::MouseDown(const Ref<SceneObject>& target) {

@@ -27,8 +27,11 @@ class EventDelivery {
   static int32_t PointerDown(const Ref<SceneObject>& target, PointerEventData& eventData);
   static int32_t PointerUp(const Ref<SceneObject>& target, PointerEventData& eventData);
   static int32_t PointerClick(const Ref<SceneObject>& target, PointerEventData& eventData);
+  static int32_t PointerEnter(const Ref<SceneObject>& target, PointerEventData& eventData);
   static int32_t PointerExit(const Ref<SceneObject>& target, PointerEventData& eventData);
+  static int32_t BeginDrag(const Ref<SceneObject>& target, PointerEventData& eventData);
   static int32_t Drag(const Ref<SceneObject>& target, PointerEventData& eventData);
+  static int32_t EndDrag(const Ref<SceneObject>& target, PointerEventData& eventData);
 
   // The up goes to the object that got the down; the caller keeps track of it.
   static int32_t MouseDown(const Ref<SceneObject>& target);

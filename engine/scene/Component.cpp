@@ -6,6 +6,8 @@
 namespace engine {
 
 const Ref<Transform>& Component::transform() const { return sceneObject_->transform(); }
+const std::string& Component::tag() const { return sceneObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return sceneObject_->CompareTag(tag); }
 
 void Component::SetName(std::string name) {
   if (SceneObject* object = sceneObject_.Get()) {

@@ -3,6 +3,7 @@
 // attachment to its destroy; its name is the object's name.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,9 @@ class Component : public Object {
 
   // Renames the scene object (and so every component on it).
   void SetName(std::string name) override;
+  // The scene object's tag; they raise NullReferenceError as transform() does.
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
 
   // The scene object's lookups; they raise NullReferenceError as transform() does.
   template <class T>

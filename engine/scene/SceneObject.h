@@ -29,11 +29,26 @@ class SceneObject final : public Object {
   // A new active object at the root of the active scene, or of the scene being built during a
   // scene load. Raises InvalidOperationError when no world runs.
   static Ref<SceneObject> Create(std::string name);
+  // The same with a RectTransform for its transform: a UI element.
+  static Ref<SceneObject> CreateUI(std::string name);
 
   // The first active object in creation order with this name, at any depth. A name with '/' is a
   // path from a root ("Cameras/CameraUI"; a leading '/' is allowed). Loaded scenes and the
   // surviving set are searched; empty when nothing matches.
   static Ref<SceneObject> Find(std::string_view nameOrPath);
+  // The first active object in creation order with this tag, and all of them (same scan as Find).
+  static Ref<SceneObject> FindWithTag(std::string_view tag);
+  static std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag);
+
+  static constexpr const char* kUntagged = "Untagged";
+  static constexpr int32_t kLayerCount = 32;
+  // A new object is "Untagged". An empty tag raises ArgumentError.
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // 0 to 31, 0 for a new object; any other value raises ArgumentOutOfRangeError.
+  int32_t layer() const { return layer_; }
+  void SetLayer(int32_t layer);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -50,10 +65,15 @@ class SceneObject final : public Object {
   // On an active object the new component wakes and enables before the call returns; on an
   // inactive one it wakes at the first activation. An exception from those callbacks reaches the
   // caller (the component stays attached). Empty when the object is being destroyed.
+  // A subclass of Transform (RectTransform) takes the plain transform's place instead: hierarchy,
+  // sibling place and local values stay, handles to the old transform read as destroyed. Only a
+  // plain transform is replaced; otherwise an engine error and an empty handle.
   template <class T, class... Args>
   Ref<T> AddComponent(Args&&... args);
   // Attaches a component made elsewhere (by a registered factory); callbacks is the set of
   // per-frame callbacks it overrides (BehaviourCallbacks::Of<T>()). False when it was not attached.
+  // A Transform subclass replaces the plain transform as above, keeping its own rect values (a
+  // copy made by instantiation).
   bool AttachComponent(std::shared_ptr<Component> component, uint8_t callbacks = kAllFrameCallbacks);
 
   // The first component that is a T (derived types count), in component order.
@@ -84,6 +104,7 @@ class SceneObject final : public Object {
   void DestroyNow() override;
   void KeepAcrossSceneLoads() override;
 
+  bool ReplaceTransform(std::shared_ptr<Transform> replacement, bool keepOwnValues);
   SceneObject* parentObject() const;
   bool ShouldBeActiveInHierarchy() const;
   void MoveToScene(const std::shared_ptr<Scene>& scene);
@@ -94,6 +115,8 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   int32_t registryIndex_ = -1;
+  std::string tag_ = kUntagged;
+  int32_t layer_ = 0;
   Ref<Transform> transform_;
   std::vector<std::shared_ptr<Component>> components_;
   // How many of the components are behaviours: a hierarchy pass skips objects with none.
@@ -107,7 +130,11 @@ Ref<T> SceneObject::AddComponent(Args&&... args) {
   static_assert(!std::is_same_v<T, Transform>, "every scene object has its transform already");
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   Ref<T> ref(component);
-  if (!AttachComponent(std::move(component), BehaviourCallbacks::Of<T>())) return {};
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    if (!ReplaceTransform(std::move(component), false)) return {};
+  } else if (!AttachComponent(std::move(component), BehaviourCallbacks::Of<T>())) {
+    return {};
+  }
   return ref;
 }
 

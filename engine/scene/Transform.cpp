@@ -175,6 +175,7 @@ void Transform::SetParent(const Ref<Transform>& parentRef, bool worldPositionSta
   } else {
     Move(parent);
   }
+  if (isRect_) ParentMoved(!worldPositionStays);
   lifeCycle.HierarchyChanged(object, CallbackFailure::Log);
 }
 
@@ -219,6 +220,7 @@ Vector3 Transform::WorldToLocalPoint(Vector3 point) const {
 
 void Transform::SetPosition(Vector3 position) {
   localPosition_ = parent_ ? parent_->WorldToLocalPoint(position) : position;
+  if (isRect_) LocalPositionMoved();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }

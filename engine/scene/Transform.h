@@ -1,7 +1,8 @@
 #pragma once
 // Place and hierarchy of a scene object: every scene object has exactly one, its first component.
 // Children keep their order; a new child goes last. World values are computed from the parent
-// chain on every read (no cache), so they are always current.
+// chain on every read (no cache), so they are always current. A UI element's transform is the
+// subclass RectTransform, which replaces the plain one in place (RectTransform.h).
 
 #include <cstdint>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace engine {
 
 enum class Space { World, Self };
 
-class Transform final : public Component {
+class Transform : public Component {
  public:
   Transform() = default;
 
@@ -42,7 +43,10 @@ class Transform final : public Component {
 
   // Local values.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    if (isRect_) LocalPositionMoved();
+  }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
   Vector3 localScale() const { return localScale_; }
@@ -88,8 +92,20 @@ class Transform final : public Component {
   Vector3 TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
   Vector3 InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
 
+ protected:
+  // Set by RectTransform, so that a plain transform pays no virtual call for the hooks below.
+  bool isRect_ = false;
+  // The local position was written through the transform's own operations.
+  virtual void LocalPositionMoved() {}
+  // The transform moved under another parent; keepLocal when the local values were to be kept.
+  virtual void ParentMoved(bool /*keepLocal*/) {}
+  // This transform took the place of another on its object (hierarchy and local values taken
+  // over); keepOwnValues when it came with values of its own (a copy), not fresh.
+  virtual void Adopted(bool /*keepOwnValues*/) {}
+
  private:
   friend class LifeCycle;
+  friend class RectTransform;
   friend class SceneObject;
 
   SceneObject& owner() const;

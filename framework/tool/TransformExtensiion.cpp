@@ -67,7 +67,7 @@ std::array<Vector3, 4> TransformExtensiion::GetCameraFovPositionByDistance(const
                                                                            float distance) {
   const float halfFov = camera->fieldOfView * 0.5f * 0.017453292f;
   const float h = std::tan(halfFov) * distance;
-  const float w = h * camera->aspect;
+  const float w = h * camera->aspect();
   const auto& transform = camera->transform();
   const Vector3 p = transform->position();
   const Vector3 r = transform->right();

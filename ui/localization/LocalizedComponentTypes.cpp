@@ -2,11 +2,13 @@
 // Only the fields a template sets are registered; what set-up takes from the object is not.
 
 #include "engine/assets/TypeRegistry.h"
+#include "ui/localization/I18NFont.h"
 #include "ui/localization/I18NImage.h"
 #include "ui/localization/I18NSdfText.h"
 #include "ui/localization/I18NSprite.h"
 #include "ui/localization/I18NSpriteRenderer.h"
 #include "ui/localization/I18NSprites.h"
+#include "ui/localization/I18NText.h"
 
 namespace Localization {
 namespace {
@@ -21,6 +23,8 @@ const engine::RecordRegistration<I18NSpriteRenderer> spriteRenderer("Localizatio
 const engine::RecordRegistration<I18NSdfText> sdfText("Localization.I18NSdfText", [](auto& r) {
   r.Field("lanKey", &I18NSdfText::lanKey);
 });
+const engine::RecordRegistration<I18NText> text("Localization.I18NText", [](auto& r) { r.Field("lanKey", &I18NText::lanKey); });
+const engine::RecordRegistration<I18NFont> font("Localization.I18NFont", [](auto&) {});
 const engine::RecordRegistration<I18NImage> image("Localization.I18NImage", [](auto&) {});
 
 }  // namespace

@@ -371,3 +371,32 @@ TEST(ReferenceFields, DestroyedComponentsThatReferToEachOtherAreFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateFixture, TagsAndLayersAreCopiedFromTemplatesAndLiveObjects) {
+  vostre::test::CapturedLog log;
+  auto panel = Bundle(R"({"tag": "MainCamera", "layer": 5, "children": [
+      {"name": "Plain"}, {"name": "BadLayer", "layer": 32, "tag": ""}, {"name": "Typed", "layer": "UI"}]})")
+                   ->LoadAsset<engine::ObjectTemplate>("Assets/UI/Panel.prefab");
+  ASSERT_NE(panel, nullptr);
+  Ref<SceneObject> copy = engine::Instantiate(panel);
+  EXPECT_EQ(copy->tag(), "MainCamera");
+  EXPECT_EQ(copy->layer(), 5);
+  for (const char* name : {"Plain", "BadLayer", "Typed"}) {
+    Ref<SceneObject> child = copy->transform()->Find(name)->sceneObject();
+    EXPECT_EQ(child->tag(), "Untagged") << name;
+    EXPECT_EQ(child->layer(), 0) << name;
+  }
+  EXPECT_EQ(log->Texts(LogChannel::Warning),
+            (std::vector<std::string>{
+                "AssetBundle ui: asset Assets/UI/Panel.prefab: root.children[1].tag: a tag cannot be empty",
+                "AssetBundle ui: asset Assets/UI/Panel.prefab: root.children[1].layer: a layer is from 0 to 31",
+                "AssetBundle ui: asset Assets/UI/Panel.prefab: root.children[2].layer: expected int32, found a text"}));
+
+  Ref<SceneObject> again = engine::Instantiate(copy);
+  EXPECT_EQ(again->tag(), "MainCamera");
+  EXPECT_EQ(again->layer(), 5);
+}
+
+}  // namespace

@@ -109,7 +109,7 @@ TEST_F(SceneObjectExtensionTest, HideChildHidesFromTheStartIndex) {
 TEST_F(SceneObjectExtensionTest, CameraCornersAtADistance) {
   auto camera = SceneObject::Create("cam")->AddComponent<engine::Camera>();
   camera->fieldOfView = 90;
-  camera->aspect = 2;
+  camera->SetAspect(2);
   camera->transform()->SetPosition({0, 1, 0});
   auto corners = TransformExtensiion::GetCameraFovPositionByDistance(camera, 10);
   const float h = std::tan(45 * 0.017453292f) * 10;  // computed as the tool does, in float

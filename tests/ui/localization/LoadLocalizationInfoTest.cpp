@@ -36,7 +36,8 @@ class RemoteTableFetch : public vostre::test::LocalizationFixture {
     Localization::LanguageTableAddress::Install([this] { return server.Url(kService); });
     fontsTemplate =
         R"({"components": [{"type": "Localization.LocalizationFonts", "fields": {"languages": [40, 10],
-             "langFonts": [{"lang": 10, "customLineSpacing": true, "lineSpacing": 1.5}]}}]})";
+             "langFonts": [{"lang": 10, "font": {"asset": "Body"}, "customLineSpacing": true, "lineSpacing": 1.5}]}}]})";
+    writer.AddAsset("Body", engine::AssetKind::Font, R"({"fontSize": 28})");
     StartStore();
   }
   void TearDown() override { engine::WebTrust::SetExtraCaFile(""); }
@@ -80,6 +81,8 @@ TEST_F(RemoteTableFetch, AnHttpAddressIsUpgradedAndTheTableIsLoadedOnce) {
   manager.SwitchLanguage(SystemLanguage::English);
   ASSERT_TRUE(manager.customFont);
   EXPECT_EQ(manager.customFont->lineSpacing, 1.5f);
+  ASSERT_TRUE(manager.customFont->font);
+  EXPECT_EQ(manager.customFont->font->FontSize(), 28);
   EXPECT_EQ(manager.GetACStringFromKey("hello"), "Hello");
 
   loader.LoadACLocalizationData();
