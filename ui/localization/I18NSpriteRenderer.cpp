@@ -27,7 +27,8 @@ engine::tasks::Task<void> I18NSpriteRenderer::Swap(engine::Ref<I18NSpriteRendere
   engine::Ref<engine::SpriteRenderer> renderer = self->_img;
   if (!renderer || !renderer->sprite) co_return;
   const std::string name = renderer->sprite.GetName();
-  auto found = co_await engine::tasks::AliveAfter(self, LocalizationManager::Instance().GetSpriteFromKey(name));
+  auto wait = engine::tasks::AliveAfter(self, LocalizationManager::Instance().GetSpriteFromKey(name));
+  auto found = co_await wait;
   if (!found || !*found || !renderer) co_return;
   renderer->sprite = *found;
 }

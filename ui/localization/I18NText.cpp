@@ -1,5 +1,7 @@
 #include "ui/localization/I18NText.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/tasks/AliveAfter.h"
 #include "engine/tasks/FrameWait.h"
@@ -40,10 +42,12 @@ void I18NText::ApplyFont(const I18NFonts* record) {
 
 engine::tasks::Task<void> I18NText::UpdateText(engine::Ref<I18NText> self) {
   if (!self->_text) co_return;
-  // A language without a table never loads: the wait then ends only with the component.
-  const bool alive = co_await engine::tasks::AliveAfter(self, engine::tasks::WaitUntil([self] {
-    return !self || LocalizationManager::Instance().MCurLanguageLoadOver();
-  }));
+  // A language without a table never loads: the wait then ends only with the component. The
+  // condition and the wait are locals: g++ 12 destroys a capturing temporary inside a co_await
+  // expression twice.
+  std::function<bool()> loaded = [self] { return !self || LocalizationManager::Instance().MCurLanguageLoadOver(); };
+  auto wait = engine::tasks::AliveAfter(self, engine::tasks::WaitUntil(std::move(loaded)));
+  const bool alive = co_await wait;
   if (!alive || !self->_text) co_return;
   self->_text->SetText(LocalizationManager::Instance().GetStringFromKey(self->lanKey, ""));
 }
