@@ -19,9 +19,9 @@ std::shared_ptr<LocalizationData> LocalizationData::Create(engine::SystemLanguag
 
 engine::tasks::Task<void> LocalizationData::Init(std::shared_ptr<LocalizationData> self) {
   engine::Ref<engine::TextAsset> asset;
+  const std::string path = std::string(kAssetFolder) + kTablePath;
   try {
-    asset = co_await BrimelFrame::ABFrame::ResourceManager::Instance()->LoadResource<engine::TextAsset>(
-        std::string(kAssetFolder) + kTablePath);
+    asset = co_await BrimelFrame::ABFrame::ResourceManager::Instance()->LoadResource<engine::TextAsset>(path);
   } catch (...) {
     // A failed load leaves the table empty like a missing file; the look-ups give their defaults.
     engine::Log::Error(support::lang::ExceptionText(std::current_exception(), "the language table did not load"));
