@@ -23,6 +23,8 @@ struct AppState {
   bool persistentFolderChecked = false;
   std::string identifier = Application::kDefaultIdentifier;
   std::string version = Application::kDefaultVersion;
+  SystemLanguage systemLanguage = SystemLanguage::English;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::vector<LowMemoryListener> lowMemoryListeners;
   int32_t nextHandle = 1;
 
@@ -91,6 +93,11 @@ std::string Application::Identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
 std::string Application::Version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
+
+SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
+void Application::SetSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
+NetworkReachability Application::internetReachability() { return State().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 
 int32_t Application::AddLowMemoryListener(LowMemoryCallback callback) {
   AppState& state = State();

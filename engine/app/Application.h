@@ -1,13 +1,15 @@
 #pragma once
-// Facts about the running app: platform, play state, data folders, identity and the low-memory
-// notice. Every fact is settable so that tests and the host program decide them; Reset() restores
-// the defaults. Main thread only.
+// Facts about the running app: platform, play state, data folders, identity, the device's language,
+// network reachability and the low-memory notice. Every fact is settable so that tests and the host
+// program decide them; Reset() restores the defaults. Main thread only.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/app/NetworkReachability.h"
 #include "engine/app/RuntimePlatform.h"
+#include "engine/app/SystemLanguage.h"
 
 namespace engine {
 
@@ -40,6 +42,13 @@ class Application {
   static void SetIdentifier(std::string identifier);
   static std::string Version();
   static void SetVersion(std::string version);
+
+  // The device's language; English unless set (the headless host has no device settings).
+  static SystemLanguage systemLanguage();
+  static void SetSystemLanguage(SystemLanguage language);
+  // ReachableViaLocalAreaNetwork unless set.
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
 
   // Subscribers are called in the order they subscribed; the returned handle unsubscribes.
   static int32_t AddLowMemoryListener(LowMemoryCallback callback);

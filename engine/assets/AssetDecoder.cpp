@@ -87,6 +87,7 @@ DecodedAsset AssetDecoder::Decode(AssetKind kind, std::string bytes, const Asset
     case AssetKind::Shader: media::DecodeShader(j, context, out); break;
     case AssetKind::Mesh: media::DecodeMesh(j, context, out); break;
     case AssetKind::Font: media::DecodeFont(j, context, out); break;
+    case AssetKind::FontAsset: media::DecodeFontAsset(j, context, out); break;
   }
   if (!out.error.empty()) out.objects.clear();
   return out;

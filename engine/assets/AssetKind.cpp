@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 11> kNames{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 12> kNames{{
     {AssetKind::Text, "text"},
     {AssetKind::Settings, "settings"},
     {AssetKind::Template, "template"},
@@ -18,17 +18,18 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 11> kNames{{
     {AssetKind::Shader, "shader"},
     {AssetKind::Mesh, "mesh"},
     {AssetKind::Font, "font"},
+    {AssetKind::FontAsset, "fontasset"},
 }};
 
 // The first extension of each kind is the one files are written with.
-constexpr std::array<std::pair<std::string_view, AssetKind>, 19> kExtensions{{
+constexpr std::array<std::pair<std::string_view, AssetKind>, 20> kExtensions{{
     {"bytes", AssetKind::Text},    {"txt", AssetKind::Text},      {"json", AssetKind::Text},
     {"xml", AssetKind::Text},      {"csv", AssetKind::Text},      {"html", AssetKind::Text},
     {"htm", AssetKind::Text},      {"yaml", AssetKind::Text},     {"fnt", AssetKind::Text},
     {"asset", AssetKind::Settings}, {"prefab", AssetKind::Template}, {"scene", AssetKind::Scene},
     {"sprite", AssetKind::Sprite}, {"texture", AssetKind::Texture}, {"audio", AssetKind::Audio},
     {"mat", AssetKind::Material},  {"shader", AssetKind::Shader}, {"mesh", AssetKind::Mesh},
-    {"font", AssetKind::Font},
+    {"font", AssetKind::Font},     {"fontasset", AssetKind::FontAsset},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/EntryNames.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/FontAsset.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
 #include "engine/assets/Shader.h"
@@ -178,6 +179,20 @@ void DecodeFont(const Json& j, const AssetFileContext& context, DecodedAsset& ou
     return;
   }
   out.objects.push_back(std::make_shared<Font>(context.objectName, fontSize, lineHeight));
+}
+
+void DecodeFontAsset(const Json& j, const AssetFileContext& context, DecodedAsset& out) {
+  float pointSize = 36, lineHeight = 0;
+  std::string sourceFont;
+  ReadMember(j, "pointSize", pointSize, out.warnings);
+  ReadMember(j, "lineHeight", lineHeight, out.warnings);
+  ReadMember(j, "sourceFont", sourceFont, out.warnings);
+  // Negated tests so that NaN is refused too.
+  if (!(pointSize > 0 && pointSize < 1e6f) || !(lineHeight >= 0 && lineHeight < 1e6f)) {
+    out.error = "the font asset's point size is out of range";
+    return;
+  }
+  out.objects.push_back(std::make_shared<FontAsset>(context.objectName, pointSize, lineHeight, std::move(sourceFont)));
 }
 
 }  // namespace engine::media

@@ -12,5 +12,6 @@ void DecodeMaterial(const Json& j, const AssetFileContext& context, DecodedAsset
 void DecodeShader(const Json& j, const AssetFileContext& context, DecodedAsset& out);
 void DecodeMesh(const Json& j, const AssetFileContext& context, DecodedAsset& out);
 void DecodeFont(const Json& j, const AssetFileContext& context, DecodedAsset& out);
+void DecodeFontAsset(const Json& j, const AssetFileContext& context, DecodedAsset& out);
 
 }  // namespace engine::media

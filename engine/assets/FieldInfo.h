@@ -45,6 +45,9 @@ class ReferenceReader {
   virtual ~ReferenceReader() = default;
   virtual void Read(const FieldInfo& field, const Json& value, void* record, const std::string& path,
                     FieldIssues& issues) = 0;
+  // The reader of reference fields inside nested records (list elements, record members), which
+  // are plain values: they are resolved at once, so they may point at assets only. Null: not read.
+  virtual ReferenceReader* Nested() { return nullptr; }
 };
 
 }  // namespace engine

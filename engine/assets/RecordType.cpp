@@ -3,8 +3,22 @@
 #include "engine/assets/RecordBuilder.h"
 #include "engine/assets/SettingsAsset.h"
 #include "engine/scene/Component.h"
+#include "support/lang/ScopeGuard.h"
 
 namespace engine {
+namespace {
+
+// The reader that the record being read hands to the records nested in its value fields, which
+// the field codecs read without one.
+thread_local ReferenceReader* nestedReferences = nullptr;
+
+}  // namespace
+
+namespace detail {
+
+ReferenceReader* NestedReferenceReader() { return nestedReferences; }
+
+}  // namespace detail
 
 const FieldInfo* RecordType::FindField(std::string_view name) const {
   for (const auto& field : fields_) {
@@ -19,6 +33,9 @@ bool RecordType::Read(const Json& j, void* record, const std::string& path, Fiel
     detail::AddIssue(issues, path, "an object of " + name_, j);
     return false;
   }
+  ReferenceReader* const outer = nestedReferences;
+  nestedReferences = references ? references->Nested() : nullptr;
+  const support::lang::ScopeGuard restore([outer] { nestedReferences = outer; });
   for (const auto& field : fields_) {
     auto it = j.find(field.name);
     if (it == j.end()) continue;

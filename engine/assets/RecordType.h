@@ -64,4 +64,12 @@ class RecordType {
   uint8_t callbacks_ = 0;
 };
 
+namespace detail {
+
+// While a record is read with a reference reader, the reader its nested records use (null
+// otherwise); the field codecs of nested records pass it on. Per thread, as reads are.
+ReferenceReader* NestedReferenceReader();
+
+}  // namespace detail
+
 }  // namespace engine

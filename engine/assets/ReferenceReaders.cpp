@@ -38,7 +38,7 @@ void AssetReferenceReader::Read(const FieldInfo& field, const Json& value, void*
   for (const auto& spec : specs) {
     std::shared_ptr<Object> target;
     if (spec.kind == ReferenceSpec::Kind::Object) {
-      issues.push_back({path, "a settings asset has no objects to point at"});
+      issues.push_back({path, objectRefusal_});
       return;
     }
     if (spec.kind == ReferenceSpec::Kind::Asset) {

@@ -15,19 +15,22 @@ bool ReadReferenceSpecs(const FieldInfo& field, const Json& value, const std::st
                         std::vector<ReferenceSpec>& specs);
 
 // Resolves {"asset": name} through findAsset and refuses {"object": id}: what settings assets,
-// which have no objects of their own, may point at.
+// which have no objects of their own, and nested records may point at.
 class AssetReferenceReader final : public ReferenceReader {
  public:
   using FindAsset =
       std::function<std::shared_ptr<Object>(std::string_view name, const std::function<bool(const Object&)>& accepts)>;
 
-  explicit AssetReferenceReader(FindAsset findAsset) : findAsset_(std::move(findAsset)) {}
+  explicit AssetReferenceReader(FindAsset findAsset, std::string objectRefusal = "a settings asset has no objects to point at")
+      : findAsset_(std::move(findAsset)), objectRefusal_(std::move(objectRefusal)) {}
 
   void Read(const FieldInfo& field, const Json& value, void* record, const std::string& path,
             FieldIssues& issues) override;
+  ReferenceReader* Nested() override { return this; }
 
  private:
   FindAsset findAsset_;
+  std::string objectRefusal_;
 };
 
 }  // namespace engine

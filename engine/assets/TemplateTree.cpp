@@ -27,7 +27,9 @@ int64_t IdOf(const Json& j) {
 // Collects the reference fields of the component being read.
 class TemplateReferenceReader final : public ReferenceReader {
  public:
-  explicit TemplateReferenceReader(AssetReferenceReader::FindAsset findAsset) : findAsset_(std::move(findAsset)) {}
+  explicit TemplateReferenceReader(AssetReferenceReader::FindAsset findAsset)
+      : findAsset_(findAsset), nested_(std::move(findAsset), "a nested record points at assets only") {}
+  ReferenceReader* Nested() override { return &nested_; }
 
   // The component being read: its node, its index there and its reference list.
   void Begin(size_t node, size_t component, std::vector<TemplateReference>* references) {
@@ -57,6 +59,7 @@ class TemplateReferenceReader final : public ReferenceReader {
 
  private:
   AssetReferenceReader::FindAsset findAsset_;
+  AssetReferenceReader nested_;
   size_t node_ = 0;
   size_t component_ = 0;
   std::vector<TemplateReference>* references_ = nullptr;

@@ -72,7 +72,7 @@ bool ReadRecord(std::type_index type, const Json& j, void* record, const std::st
     issues.push_back({path, std::string("the record type ") + type.name() + " is not registered"});
     return false;
   }
-  return found->Read(j, record, path, issues);
+  return found->Read(j, record, path, issues, NestedReferenceReader());
 }
 
 OrderedJson WriteRecord(std::type_index type, const void* record) {

@@ -194,6 +194,9 @@ TEST(BundleDamage, AssetsThatDoNotDecodeGiveNullAndAnErrorWhileTheRestLoads) {
       {AssetKind::Mesh, R"({"vertices": [{}], "triangles": [0, 0, 1]})", "the triangle index 1 is out of range"},
       {AssetKind::Mesh, R"({"vertices": [{}], "triangles": [0]})", "the triangle list is not made of index triples"},
       {AssetKind::Audio, R"({"length": -1})", "the clip's length, frequency or channel count is out of range"},
+      {AssetKind::FontAsset, R"({"pointSize": 0})", "the font asset's point size is out of range"},
+      {AssetKind::FontAsset, R"({"pointSize": "NaN"})", "the font asset's point size is out of range"},
+      {AssetKind::FontAsset, R"({"lineHeight": -2})", "the font asset's point size is out of range"},
   };
   for (const auto& c : cases) {
     BundleWriter writer("broken");

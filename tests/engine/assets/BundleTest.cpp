@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/FontAsset.h"
 #include "tools/content/writers/BundleWriter.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Mesh.h"
@@ -265,6 +267,30 @@ TEST(BundleUnload, FalseKeepsLoadedObjectsAndTrueUnloadsThem) {
   EXPECT_FALSE(texture);
   EXPECT_FALSE(sprite);
   EXPECT_EQ(texture.GetName(), "Icon");  // still readable
+}
+
+TEST(Bundle, FontsAndFontAssetsLoadWithTheirMetrics) {
+  BundleWriter writer("fonts");
+  writer.AddAsset("Body", AssetKind::Font, R"({"fontSize": 30, "lineHeight": 34})");
+  writer.AddAsset("BodySdf", AssetKind::FontAsset, R"({"pointSize": 48.5, "sourceFont": "Body"})");
+  writer.AddAsset("PlainSdf", AssetKind::FontAsset, "{}");
+  auto bundle = AssetBundle::LoadFromMemory(writer.Write());
+  ASSERT_NE(bundle, nullptr);
+  auto font = bundle->LoadAsset<engine::Font>("Body");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->FontSize(), 30);
+  EXPECT_EQ(font->LineHeight(), 34);
+  auto sdf = bundle->LoadAsset<engine::FontAsset>("BodySdf");
+  ASSERT_NE(sdf, nullptr);
+  EXPECT_EQ(sdf->PointSize(), 48.5f);
+  EXPECT_EQ(sdf->LineHeight(), 48.5f);  // none given: the point size
+  EXPECT_EQ(sdf->SourceFontName(), "Body");
+  auto plain = bundle->LoadAsset<engine::FontAsset>("PlainSdf");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->PointSize(), 36.0f);
+  EXPECT_EQ(bundle->LoadAsset<engine::Font>("BodySdf"), nullptr);  // a font asset is not a toolkit font
+  EXPECT_EQ(engine::AssetKindName(AssetKind::FontAsset), "fontasset");
+  EXPECT_EQ(engine::AssetKindFromExtension("fontasset"), AssetKind::FontAsset);
 }
 
 }  // namespace

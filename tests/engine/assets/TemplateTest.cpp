@@ -68,6 +68,22 @@ const engine::RecordRegistration<PlainRecord> plainRegistration("Test.PlainRecor
   r.Field("value", &PlainRecord::value);
 });
 
+// A component whose list of plain records points at assets.
+struct Caption {
+  std::string label;
+  Ref<engine::TextAsset> text;
+};
+class Captions : public engine::Behaviour {
+ public:
+  std::vector<Caption> captions;
+};
+const engine::RecordRegistration<Caption> captionRegistration("Test.Caption", [](auto& r) {
+  r.Field("label", &Caption::label).Field("text", &Caption::text);
+});
+const engine::RecordRegistration<Captions> captionsRegistration("Test.Captions", [](auto& r) {
+  r.Field("captions", &Captions::captions);
+});
+
 const engine::RecordRegistration<Counter> counterRegistration("Test.Counter", [](auto& r) {
   r.Field("count", &Counter::count);
 });
@@ -272,6 +288,28 @@ TEST_F(TemplateFixture, MembersOfTheWrongTypeAreWarnedAndKeepDefaults) {
                 "{\"asset\": name} or {\"object\": id}, found the integer 3",
                 "AssetBundle ui: asset Assets/UI/Panel.prefab: root.components[0].fields.text: no asset \"None\" of the "
                 "field's type"}));
+}
+
+TEST_F(TemplateFixture, NestedRecordsPointAtAssetsOnly) {
+  vostre::test::CapturedLog log;
+  auto panel = Bundle(R"({"components": [{"type": "Test.Captions", "fields": {"captions": [
+                             {"label": "hi", "text": {"asset": "Greeting"}}, {"label": "self", "text": {"object": 1}},
+                             {"label": "none", "text": {"asset": "None"}}]}}]})")
+                   ->LoadAsset<engine::ObjectTemplate>("Assets/UI/Panel.prefab");
+  ASSERT_NE(panel, nullptr);
+  auto copy = engine::Instantiate(panel)->GetComponent<Captions>();
+  ASSERT_EQ(copy->captions.size(), 3u);
+  ASSERT_TRUE(copy->captions[0].text);
+  EXPECT_EQ(copy->captions[0].text->Text(), "hi");  // the bundle's asset, shared
+  EXPECT_FALSE(copy->captions[1].text.HasTarget());
+  EXPECT_FALSE(copy->captions[2].text.HasTarget());
+  EXPECT_EQ(copy->captions[2].label, "none");
+  EXPECT_EQ(log->Texts(LogChannel::Warning),
+            (std::vector<std::string>{
+                "AssetBundle ui: asset Assets/UI/Panel.prefab: root.components[0].fields.captions[1].text: a nested "
+                "record points at assets only",
+                "AssetBundle ui: asset Assets/UI/Panel.prefab: root.components[0].fields.captions[2].text: no asset "
+                "\"None\" of the field's type"}));
 }
 
 TEST_F(TemplateFixture, SceneAssetsBuildEveryRootWithItsOwnName) {
