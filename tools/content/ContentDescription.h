@@ -16,8 +16,9 @@
 //   }
 //
 // An asset's content is exactly one of "file" (a path relative to the description's folder),
-// "text" (inline text) or "value" (inline JSON, written compactly). Unknown members are errors, so
-// a misspelt field never goes unnoticed.
+// "text" (inline text), "value" (inline JSON, written compactly) or "audioTable" (the rows of the
+// audio table, which the build encodes; AudioTableSource.h). Unknown members are errors, so a
+// misspelt field never goes unnoticed.
 
 #include <cstdint>
 #include <filesystem>
