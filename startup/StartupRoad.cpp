@@ -69,6 +69,7 @@ Task<void> StartupRoad::Steps() {
   MyDebuger::Log("OnGetAssetBundle====");
   ResourceManager::Instance()->Init();
   BrimelFrame::ABFrame::ObjectManager::Instance()->Init();
+  startupSound_ = StartupSound::Play();
   // Not awaited: the hand-off below waits for the list to empty.
   imageTask_ = images_.LoadWebGLMetadataDLL();
 
@@ -90,8 +91,6 @@ Task<void> StartupRoad::Steps() {
     if (imageTask_.IsFaulted()) imageTask_.Result();
     co_await engine::tasks::NextFrame();
   }
-
-  startupSound_ = StartupSound::Play();
 
   loadingPanel_ = HotAssembly::GetInstance(HotContract::kLoadingPanel);
   if (!loadingPanel_) {

@@ -1,5 +1,6 @@
 #include "startup/StartupSound.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,10 @@ using BrimelFrame::AudioManager;
 engine::tasks::Task<void> StartupSound::Play() {
   const std::string id = std::to_string(kStartupSoundId);
   auto tableIn = std::make_shared<bool>(false);
-  co_await AudioManager::Instance()->LoadAudioConfigAsync([tableIn] { *tableIn = true; });
+  // Made before the await: g++ 12 frees a capturing temporary of a co_await expression twice.
+  std::function<void()> onLoadOver = [tableIn] { *tableIn = true; };
+  const engine::tasks::Task<void> loading = AudioManager::Instance()->LoadAudioConfigAsync(std::move(onLoadOver));
+  co_await loading;
   if (!*tableIn) {
     MyDebuger::LogWarning("start-up sound " + id + " not played: the audio table did not load");
     co_return;

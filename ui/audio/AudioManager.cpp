@@ -227,7 +227,9 @@ Task<bool> AudioManager::LoadAudoClip(int32_t id) {
   if (info->mClip) co_return true;
   const AudioConfig* config = GetAudioConfig(id);
   const std::string name = config ? config->audioname() : std::string();
-  engine::Ref<engine::AudioClip> clip = co_await LoadAudoClip(name);
+  // Awaited from a local: g++ 12 mishandles a temporary (the copied name) inside a co_await.
+  const Task<engine::Ref<engine::AudioClip>> loading = LoadAudoClip(name);
+  engine::Ref<engine::AudioClip> clip = co_await loading;
   if (!clip) co_return false;
   info->mClip = clip;
   co_return true;
@@ -241,7 +243,7 @@ AudioManager::ItemRef AudioManager::GetPlayAudioSource(int32_t id) {
   }
   const std::optional<AudioType> type = ParseAudioType(config->audiotype());
   if (!type) {
-    // Logged and null, where reading the name used to fail the play.
+    // Logged and null: a content mistake must not fail the play's task.
     MyDebuger::LogError("can not found audio type " + engine::EscapedText(config->audiotype()));
     return {};
   }

@@ -2,7 +2,7 @@
 // One audio id's play limiter and clip cache. A play is accepted only when more than
 // MinPlayInternal seconds of real time have passed since the last accepted one, so slowing or
 // pausing the game does not change the spacing. The count is 1 after every accepted play, so
-// MaxCount never refuses one; it is kept as the table's managers set it.
+// MaxCount never refuses one; it stays for the callers that read it.
 
 #include <cstdint>
 

@@ -36,7 +36,7 @@ std::optional<SystemFunctionConfigAudioConfigConfigData> ParseAudioTable(std::st
   }
   SystemFunctionConfigAudioConfigConfigData table;
   if (!table.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) return std::nullopt;
-  // The table's own reader skipped unknown fields; kept, they would be written out again.
+  // Unknown fields are skipped on reading; kept, they would be written out again.
   table.DiscardUnknownFields();
   return table;
 }
