@@ -15,6 +15,7 @@
 #include "framework/MyDebuger.h"
 #include "startup/HotContract.h"
 #include "startup/HotContractCheck.h"
+#include "startup/StartupSound.h"
 #include "support/lang/ToText.h"
 #include "engine/tasks/FrameWait.h"
 
@@ -68,6 +69,7 @@ Task<void> StartupRoad::Steps() {
   MyDebuger::Log("OnGetAssetBundle====");
   ResourceManager::Instance()->Init();
   BrimelFrame::ABFrame::ObjectManager::Instance()->Init();
+  startupSound_ = StartupSound::Play();
   // Not awaited: the hand-off below waits for the list to empty.
   imageTask_ = images_.LoadWebGLMetadataDLL();
 
@@ -121,6 +123,7 @@ Task<void> StartupRoad::Steps() {
     if (hotProgress_ >= 1) break;
     co_await engine::tasks::NextFrame();
   }
+  co_await startupSound_;
   Enter(Stage::Done);
 }
 

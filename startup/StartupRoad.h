@@ -1,8 +1,9 @@
 #pragma once
 // The asset-store half of start-up, until the real loading screen takes it over: catalogue and
 // update information; resource cache and instance pool; AOT images registered last first without
-// being awaited; the hot-update assembly awaited; the configuration database loaded; the hand-off
-// to the hot LoadingPanel once every image is done; then the hot progress polled each frame to 1.
+// being awaited; the audio table and the start-up sound, awaited at the end; the hot-update assembly
+// awaited; the configuration database loaded; the hand-off to the hot LoadingPanel once every image
+// is done; then the hot progress polled each frame to 1.
 // Stages are reported through a callback so the program can show them.
 
 #include <functional>
@@ -46,6 +47,7 @@ class StartupRoad {
   float hotProgress_ = 0;
   BrimelFrame::ABFrame::MetaDllLoadInfo images_;
   engine::tasks::Task<void> imageTask_;
+  engine::tasks::Task<void> startupSound_;
   runtime::hotrt::HotObjectPtr loadingPanel_;
 };
 

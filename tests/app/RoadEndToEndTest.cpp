@@ -17,6 +17,7 @@
 namespace {
 
 constexpr const char* kDatabasePath = "Assets/Configs/ProtoBytes/ConfigDatabase.bytes";
+constexpr const char* kStartupSound = "I [MyLog]start-up sound 1001 playing Login.ogg";
 
 std::string Sha256Hex(const std::string& bytes) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -93,7 +94,7 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
 
   static const std::set<std::string>& RoadBundles() {
     // The sample module's view comes from ui_views after the hand-off.
-    static const std::set<std::string> bundles = {"hotfix", "aotmetadata", "protobytes", "ui_views"};
+    static const std::set<std::string> bundles = {"hotfix", "aotmetadata", "protobytes", "ui_views", "audio"};
     return bundles;
   }
 };
@@ -104,6 +105,7 @@ TEST_F(RoadEndToEndTest, BuiltInArchiveFirstAndSecondRunWithoutNetwork) {
   ExpectHandOff(first);
   EXPECT_TRUE(first.Logged(kModuleRan));
   EXPECT_TRUE(first.Logged("I [MyLog]LoadAssembly Success"));
+  EXPECT_TRUE(first.Logged(kStartupSound)) << first.err;
   EXPECT_TRUE(std::filesystem::exists(LocalBundle("hotfix")));
   EXPECT_TRUE(server.Log().empty());
 
@@ -117,6 +119,7 @@ TEST_F(RoadEndToEndTest, ContentNetworkFirstRunFetchesTablesThenTheBundlesOfTheR
   Build();
   const auto run = RunOnNetwork();
   ExpectHandOff(run);
+  EXPECT_TRUE(run.Logged(kStartupSound)) << run.err;
   const auto seen = Requested();
   ASSERT_GE(seen.size(), 4u);
   EXPECT_TRUE(IsMinuteQuery(seen[0], "CDNABUpdateInfo.json")) << seen[0];
@@ -194,6 +197,17 @@ TEST_F(RoadEndToEndTest, AMissingImageIsLoggedAndTheHandOffStillHappens) {
   ExpectHandOff(run);
   EXPECT_TRUE(run.Logged("I LoadMetadataForAOTAssembly: not found Assets :Assets/Configs/Assembly/libstdcxx.bytes"));
   EXPECT_TRUE(run.Logged("I LoadMetadataForAOTAssembly: ret:Assets/Configs/Assembly/libc.bytes"));
+}
+
+TEST_F(RoadEndToEndTest, WithoutTheAudioTableTheStartUpSoundIsSkippedAndTheHandOffStillHappens) {
+  RemoveAsset("Assets/Configs/ProtoBytes/SystemFunctionConfigAudioConfig.bytes");
+  Build();
+  const auto run = Run();
+  ExpectHandOff(run);
+  EXPECT_TRUE(run.Logged("E [MyLog]LoadAudioConfig the audio table Assets/Configs/ProtoBytes/SystemFunctionConfigAudioConfig.bytes is missing"))
+      << run.err;
+  EXPECT_TRUE(run.Logged("W [MyLog]start-up sound 1001 not played: the audio table did not load")) << run.err;
+  EXPECT_FALSE(run.Logged(kStartupSound));
 }
 
 TEST_F(RoadEndToEndTest, AModuleSignedWithAnotherKeyIsRefused) {

@@ -14,90 +14,16 @@
 #include "engine/assets/EntryNames.h"
 #include "assets/ReadOnlyFile.h"
 #include "support/lang/ByteView.h"
+#include "tools/content/AudioTableSource.h"
 #include "tools/content/DescriptionError.h"
+#include "tools/content/DescriptionMembers.h"
 
 namespace vostre::content {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using BrimelFrame::PackageType;
 using BrimelFrame::VersionPlatformInfo;
 using BrimelFrame::ABFrame::AssetLoadModel;
-
-std::string Quoted(std::string_view text) { return Json(std::string(text)).dump(); }
-
-// The members of one JSON object, read by name; what is left unread at the end is an error.
-class Members {
- public:
-  Members(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
-    if (!object_.is_object()) Fail(path_.empty() ? "the description" : path_, "must be an object");
-  }
-
-  std::string PathOf(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
-
-  const Json* Find(const char* key) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return nullptr;
-    read_.insert(key);
-    return &*it;
-  }
-  const Json& Required(const char* key) {
-    const Json* value = Find(key);
-    if (!value) Fail(PathOf(key), "is missing");
-    return *value;
-  }
-
-  std::string Text(const char* key, const Json& value) const {
-    if (!value.is_string()) Fail(PathOf(key), "must be a text");
-    return value.get<std::string>();
-  }
-  std::string RequiredText(const char* key) { return Text(key, Required(key)); }
-  void OptionalText(const char* key, std::string& out) {
-    if (const Json* value = Find(key)) out = Text(key, *value);
-  }
-  int32_t Integer(const char* key, const Json& value) const {
-    if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX) {
-      Fail(PathOf(key), "must be a 32-bit integer");
-    }
-    return static_cast<int32_t>(value.get<int64_t>());
-  }
-  void OptionalBool(const char* key, bool& out) {
-    if (const Json* value = Find(key)) {
-      if (!value->is_boolean()) Fail(PathOf(key), "must be true or false");
-      out = value->get<bool>();
-    }
-  }
-
-  // Picks the enumeration value whose name the member holds; integers are taken as they are.
-  template <class E>
-  E Enum(const char* key, const Json& value, const std::vector<std::pair<std::string_view, E>>& names) const {
-    if (value.is_string()) {
-      for (const auto& [name, e] : names) {
-        if (value.get<std::string>() == name) return e;
-      }
-    } else if (value.is_number_integer()) {
-      return static_cast<E>(Integer(key, value));
-    }
-    std::string known;
-    for (const auto& [name, e] : names) known += (known.empty() ? "" : ", ") + std::string(name);
-    Fail(PathOf(key), "must be one of " + known);
-  }
-
-  void Finish() const {
-    for (const auto& [key, value] : object_.items()) {
-      if (!read_.count(key)) Fail(PathOf(key), "is not a known member");
-    }
-  }
-
-  [[noreturn]] static void Fail(const std::string& field, const std::string& problem) {
-    throw DescriptionError(field + ": " + problem);
-  }
-
- private:
-  const Json& object_;
-  std::string path_;
-  std::set<std::string, std::less<>> read_;
-};
 
 const std::vector<std::pair<std::string_view, engine::RuntimePlatform>> kPlatforms = {
     {"Android", engine::RuntimePlatform::Android},
@@ -185,6 +111,16 @@ void CheckSourceFile(const std::filesystem::path& path, const std::string& field
   }
 }
 
+// The rows inline, or read from the JSON file the member names.
+Json AudioRows(const Json& member, const std::string& path, const std::filesystem::path& folder) {
+  if (!member.is_string()) return member;
+  const std::string relative = member.get<std::string>();
+  if (!engine::IsSafeEntryName(relative)) Members::Fail(path, "must be a relative path inside the description's folder");
+  Json rows = Json::parse(ReadSourceFile(folder / relative, path), nullptr, false);
+  if (rows.is_discarded()) Members::Fail(path, "names a file that is not JSON");
+  return rows;
+}
+
 // A content build must not ship an asset the host cannot load.
 void CheckDecodes(const AssetSource& asset, const std::string& path) {
   if (asset.kind == engine::AssetKind::Text) return;
@@ -239,8 +175,9 @@ void ReadContent(Members& m, AssetSource& asset, const Json&, const std::string&
   const Json* file = m.Find("file");
   const Json* text = m.Find("text");
   const Json* value = m.Find("value");
-  if ((file != nullptr) + (text != nullptr) + (value != nullptr) != 1) {
-    Members::Fail(path, "needs exactly one of \"file\", \"text\" and \"value\"");
+  const Json* audioTable = m.Find("audioTable");
+  if ((file != nullptr) + (text != nullptr) + (value != nullptr) + (audioTable != nullptr) != 1) {
+    Members::Fail(path, "needs exactly one of \"file\", \"text\" and \"value\" (or \"audioTable\")");
   }
   if (file) {
     const std::string relative = m.Text("file", *file);
@@ -256,6 +193,10 @@ void ReadContent(Members& m, AssetSource& asset, const Json&, const std::string&
   }
   if (text) asset.bytes = m.Text("text", *text);
   if (value) asset.bytes = value->dump();
+  if (audioTable) {
+    if (asset.kind != engine::AssetKind::Text) Members::Fail(m.PathOf("audioTable"), "is written as a text asset only");
+    asset.bytes = AudioTableBytes(AudioRows(*audioTable, m.PathOf("audioTable"), folder), m.PathOf("audioTable"));
+  }
   m.Finish();
   CheckDecodes(asset, path);
 }

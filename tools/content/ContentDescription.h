@@ -19,9 +19,10 @@
 // A resource is a built-in resource file, written as Resources/<name>.<extension of its type>; its
 // name is a relative path without extension.
 //
-// An asset's (and a resource's) content is exactly one of "file" (a path relative to the description's folder),
-// "text" (inline text) or "value" (inline JSON, written compactly). Unknown members are errors, so
-// a misspelt field never goes unnoticed.
+// An asset's (and a resource's) content is exactly one of "file" (a path relative to the
+// description's folder), "text" (inline text), "value" (inline JSON, written compactly) or
+// "audioTable" (the rows of the audio table, which the build encodes; AudioTableSource.h). Unknown
+// members are errors, so a misspelt field never goes unnoticed.
 
 #include <cstdint>
 #include <filesystem>

@@ -65,7 +65,7 @@ class SampleBuild : public testing::Test {
 TEST_F(SampleBuild, WritesEveryPartOfTheContent) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : files) names.push_back(name);
-  const std::vector<std::string> bundles = {"aotmetadata", "configs", "hotfix", "protobytes", "ui_common", "ui_login", "ui_views"};
+  const std::vector<std::string> bundles = {"aotmetadata", "audio", "configs", "hotfix", "protobytes", "ui_common", "ui_login", "ui_views"};
   std::vector<std::string> expected = {"ABMD5.bytes", "ABMD5.xml", "AssetbundleConfig.bytes", "AssetbundleConfig.xml",
                                        "Resources/ABMD5.bytes", "Resources/AssetCryptoSettings.asset",
                                        "Resources/AssetbundleConfig.bytes", "Resources/UILoading/UILoadingVIew.prefab",
@@ -98,7 +98,7 @@ TEST_F(SampleBuild, TheSameDescriptionGivesTheSameBytes) {
 TEST_F(SampleBuild, CatalogueKeysEveryAssetWithItsBundleChain) {
   auto catalogue = assets::tables::ReadAssetBundleConfig(Bytes("AssetbundleConfig.bytes"));
   ASSERT_TRUE(catalogue && catalogue->ABList);
-  ASSERT_EQ(catalogue->ABList->size(), 14u);
+  ASSERT_EQ(catalogue->ABList->size(), 18u);
   for (const auto& entry : *catalogue->ABList) EXPECT_EQ(entry.Crc, Crc32::GetCrc32(entry.Path.value())) << *entry.Path;
   const auto& login = catalogue->ABList->at(4);
   EXPECT_EQ(login.Path, "Assets/Prefabs/UI/LoginView.prefab");
@@ -111,7 +111,7 @@ TEST_F(SampleBuild, Md5TableListsTheStoredBundles) {
   auto table = assets::tables::ReadABMD5(Bytes("ABMD5.bytes"));
   ASSERT_TRUE(table && table->ABMD5List);
   EXPECT_EQ(table->Version, "1.0.0");
-  ASSERT_EQ(table->ABMD5List->size(), 7u);
+  ASSERT_EQ(table->ABMD5List->size(), 8u);
   for (const auto& entry : *table->ABMD5List) {
     const std::string& stored = files.at("bundles/" + entry.Name.value());
     EXPECT_EQ(entry.Md5, BrimelFrame::ABFrame::MD5Manager::Md5(stored));
@@ -140,7 +140,7 @@ TEST_F(SampleBuild, ArchiveHoldsTheBundlesUnderTheFolderName) {
   ASSERT_TRUE(archive) << error;
   std::map<std::string, std::string> entries;
   for (const auto& entry : archive->entries) entries[entry.name] = entry.bytes;
-  EXPECT_EQ(entries.size(), 7u);
+  EXPECT_EQ(entries.size(), 8u);
   EXPECT_EQ(entries.at("StreamingAssets/configs"), files.at("bundles/configs"));
   // Stored, not deflated a second time: each encrypted bundle stands in the archive as it is.
   for (const auto& [name, bytes] : entries) {
