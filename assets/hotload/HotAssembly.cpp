@@ -61,12 +61,14 @@ void HotAssembly::LoadHotFixAssembly() {
 }
 
 Task<const HotType*> HotAssembly::GetType(std::string type) {
-  co_await engine::tasks::WaitUntil([] { return m_assembly != nullptr; });
+  auto loaded = engine::tasks::WaitUntil([] { return m_assembly != nullptr; });
+  co_await loaded;
   co_return m_assembly->GetType(type);
 }
 
 Task<const HotMethod*> HotAssembly::GetMethod(std::string type, std::string methodName) {
-  co_await engine::tasks::WaitUntil([] { return m_assembly != nullptr; });
+  auto loaded = engine::tasks::WaitUntil([] { return m_assembly != nullptr; });
+  co_await loaded;
   const HotType* found = co_await GetType(type);
   if (!found) {
     engine::Log::Error("nbot found type " + type);
