@@ -13,6 +13,7 @@
 #include "tests/assets/abframe/ObjectManagerFixture.h"
 #include "tests/fixtures/TestWorld.h"
 #include "ui/components/JieMianDianJiPanel.h"
+#include "ui/components/TimeDisable.h"
 #include "ui/components/UIParticleSystemTweenHelper.h"
 
 namespace {
@@ -114,6 +115,21 @@ class TapEffect : public vostre::test::ObjectManagerFixture {
   Ref<engine::Transform> layer;
   Ref<JieMianDianJiPanel> panel;
 };
+
+// A timed hide with recycling hands the instance back to its pool, under the hidden parent.
+TEST_F(TapEffect, ATimedHideRecyclesAPoolInstance) {
+  Ref<SceneObject> effect = Make(kPath);
+  ASSERT_TRUE(effect);
+  auto disable = effect->AddComponent<Vostrelin::TimeDisable>();
+  disable->m_Recycle = true;
+  world.Step(44);
+  EXPECT_TRUE(effect->activeSelf());
+  EXPECT_EQ(Pooled(kPath), 0u);
+  world.Step(1);  // 45/64 s reaches 0.7
+  EXPECT_FALSE(effect->activeSelf());
+  EXPECT_EQ(Pooled(kPath), 1u);
+  EXPECT_EQ(effect->transform()->parent(), Pool().mRecycleTs());
+}
 
 TEST_F(TapEffect, TheFirstTapMakesTheEffectAndLaterTapsPlayItAtThePointer) {
   Tap(400, 600);
