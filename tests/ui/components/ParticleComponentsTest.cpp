@@ -161,4 +161,22 @@ TEST_F(TapEffect, TheFirstTapMakesTheEffectAndLaterTapsPlayItAtThePointer) {
   EXPECT_EQ(Particles()->playCount(), 3);
 }
 
+// Without the effect template the set-up fails once and stays failed: later taps try no more loads.
+class TapEffectWithoutTemplate : public TapEffect {
+ protected:
+  void AddTemplates() override { Template("Assets/Prefabs/Other.prefab"); }
+};
+
+TEST_F(TapEffectWithoutTemplate, AFailedSetUpStaysInitingWithoutRetrying) {
+  Tap(400, 600);
+  for (int i = 0; i < 20; ++i) world.Step();
+  EXPECT_EQ(panel->_initDianJiState, InitDianJiEffectState::Initing);
+  const size_t errors = Texts(engine::LogChannel::Error).size();
+  EXPECT_GT(errors, 0u);
+  Tap(400, 600);
+  for (int i = 0; i < 20; ++i) world.Step();
+  EXPECT_EQ(Texts(engine::LogChannel::Error).size(), errors);
+  EXPECT_TRUE(panel->dianJiShowList.empty());
+}
+
 }  // namespace
