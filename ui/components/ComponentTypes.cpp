@@ -94,7 +94,7 @@ const RecordRegistration<SafeArea> safeArea("SafeArea", [](auto& r) {
 const RecordRegistration<AreaRaw> areaRaw("AreaRaw", [](auto& r) { r.Field("rectTransform", &AreaRaw::rectTransform); });
 const RecordRegistration<ScaleBGImg> scaleBGImg("ScaleBGImg", [](auto&) {});
 const RecordRegistration<JieMianDianJiPanel> tapPanel("JieMianDianJiPanel", [](auto& r) {
-  r.Field("dianjiTs", &JieMianDianJiPanel::dianjiTs);
+  r.Field("canvas", &JieMianDianJiPanel::canvas).Field("dianjiTs", &JieMianDianJiPanel::dianjiTs);
 });
 const RecordRegistration<TextSizeScaler> textSizeScaler("TextSizeScaler", [](auto&) {});
 const RecordRegistration<UIParticleSystemTweenHelper> particleFade("UIParticleSystemTweenHelper", [](auto& r) {

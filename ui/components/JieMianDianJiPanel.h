@@ -12,6 +12,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Canvas.h"
 
 enum class InitDianJiEffectState : int32_t { None = 0, Initing = 1, Inited = 2, Closed = 3 };
 
@@ -20,6 +21,7 @@ class JieMianDianJiPanel : public engine::Behaviour {
   static constexpr const char* kEffectTemplate = "Assets/Effect/JIEMIANdianji/Pre/E_JIEMIANdianji";
   static constexpr const char* kEffectChild = "E_JIEMIANdianji_001";
 
+  engine::Ref<engine::Canvas> canvas;  // set in the template; the effect does not read it
   engine::Ref<engine::Transform> dianjiTs;
   std::vector<engine::Ref<engine::RectTransform>> dianJiShowList;
   int32_t pointNum = 0;

@@ -13,6 +13,7 @@
 #include "tests/assets/abframe/ObjectManagerFixture.h"
 #include "tests/fixtures/TestWorld.h"
 #include "ui/components/JieMianDianJiPanel.h"
+#include "ui/components/TimeDisable.h"
 #include "ui/components/UIParticleSystemTweenHelper.h"
 
 namespace {
@@ -115,6 +116,21 @@ class TapEffect : public vostre::test::ObjectManagerFixture {
   Ref<JieMianDianJiPanel> panel;
 };
 
+// A timed hide with recycling hands the instance back to its pool, under the hidden parent.
+TEST_F(TapEffect, ATimedHideRecyclesAPoolInstance) {
+  Ref<SceneObject> effect = Make(kPath);
+  ASSERT_TRUE(effect);
+  auto disable = effect->AddComponent<Vostrelin::TimeDisable>();
+  disable->m_Recycle = true;
+  world.Step(44);
+  EXPECT_TRUE(effect->activeSelf());
+  EXPECT_EQ(Pooled(kPath), 0u);
+  world.Step(1);  // 45/64 s reaches 0.7
+  EXPECT_FALSE(effect->activeSelf());
+  EXPECT_EQ(Pooled(kPath), 1u);
+  EXPECT_EQ(effect->transform()->parent(), Pool().mRecycleTs());
+}
+
 TEST_F(TapEffect, TheFirstTapMakesTheEffectAndLaterTapsPlayItAtThePointer) {
   Tap(400, 600);
   EXPECT_TRUE(vostre::test::StepUntil(world, [&] { return panel->_initDianJiState == InitDianJiEffectState::Inited; }));
@@ -143,6 +159,24 @@ TEST_F(TapEffect, TheFirstTapMakesTheEffectAndLaterTapsPlayItAtThePointer) {
   panel->FunShowDianji();
   Tap(400, 600);
   EXPECT_EQ(Particles()->playCount(), 3);
+}
+
+// Without the effect template the set-up fails once and stays failed: later taps try no more loads.
+class TapEffectWithoutTemplate : public TapEffect {
+ protected:
+  void AddTemplates() override { Template("Assets/Prefabs/Other.prefab"); }
+};
+
+TEST_F(TapEffectWithoutTemplate, AFailedSetUpStaysInitingWithoutRetrying) {
+  Tap(400, 600);
+  for (int i = 0; i < 20; ++i) world.Step();
+  EXPECT_EQ(panel->_initDianJiState, InitDianJiEffectState::Initing);
+  const size_t errors = Texts(engine::LogChannel::Error).size();
+  EXPECT_GT(errors, 0u);
+  Tap(400, 600);
+  for (int i = 0; i < 20; ++i) world.Step();
+  EXPECT_EQ(Texts(engine::LogChannel::Error).size(), errors);
+  EXPECT_TRUE(panel->dianJiShowList.empty());
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class TimedComponents : public ::testing::Test {
 
 // The wait in scaled seconds and the frame (1/64 s) in which the object goes; 0: never.
 struct DisableCase {
+  const char* name;
   float wait;
   int hiddenAtFrame;
 };
@@ -58,8 +59,10 @@ TEST_P(TimeDisableWaits, HidesOnceTheWaitIsReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TimeDisableWaits,
-                         ::testing::Values(DisableCase{0.7f, 45},  // 44/64 < 0.7 <= 45/64
-                                           DisableCase{0.5f, 32}, DisableCase{0, 0}, DisableCase{-1, 0}));
+                         ::testing::Values(DisableCase{"Default", 0.7f, 45},  // 44/64 < 0.7 <= 45/64
+                                           DisableCase{"HalfASecond", 0.5f, 32}, DisableCase{"Zero", 0, 0},
+                                           DisableCase{"Negative", -1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimedComponents, TimeDisableCountsAgainFromEachEnable) {
   auto disable = object->AddComponent<Vostrelin::TimeDisable>();
