@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/ScriptedChannel.h"
 #include "startup/StartupRoad.h"
 #include "assets/AssetLoadModel.h"
 #include "assets/VersionInfoSource.h"
@@ -124,6 +125,7 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
 
   // Made now that the built-in resources, and so the trust settings, are in place.
   runtime::hotrt::CurrentHotRuntime::Install(runtime::hotrt::CurrentHotRuntime::MakeNative());
+  ScriptChannelLoginSuccess();
 
   ProgressView view(out, terminal);
   StartupRoad road([&](Stage stage, const std::string& detail) {

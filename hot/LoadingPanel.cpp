@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/MyDebuger.h"
+#include "platform/MyChannelAdapter.h"
 
 namespace HotFix_Vostre::UI_Hot {
 namespace {
@@ -37,6 +38,15 @@ void LoadingPanel::InitLoadingPanel(runtime::hotrt::HotBytes database) {
   }
   started_ = true;
   startedAt_ = engine::Time::realtimeSinceStartup();
+  StartLogin();
+}
+
+void LoadingPanel::StartLogin() {
+  std::shared_ptr<bool> loggedIn = loggedIn_;
+  BrimelFrame::Platform::MyChannelAdapter::Instance()->reInit([loggedIn] {
+    *loggedIn = true;
+    MyDebuger::Log("HotFix_Vostre LoadingPanel login complete");
+  });
 }
 
 float LoadingPanel::GetConfigLoaderProgress() const {
