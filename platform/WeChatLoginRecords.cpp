@@ -1,6 +1,6 @@
 #include "platform/WeChatLoginRecords.h"
 
-#include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -9,37 +9,26 @@
 namespace BrimelFrame::Platform {
 
 std::optional<GetWeChatOpenIDAndAccessToken> ParseOpenIdAndAccessToken(const std::string& text) {
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object() || !json.contains("open_id") || !json.contains("access_token")) return std::nullopt;
-    GetWeChatOpenIDAndAccessToken record;
-    ReadField(json, "type", record.type);
-    ReadField(json, "open_id", record.open_id);
-    ReadField(json, "access_token", record.access_token);
-    return record;
-  } catch (const std::exception&) {
-    return std::nullopt;  // the reason may quote the text, which holds the token
-  }
+  return ParseObject<GetWeChatOpenIDAndAccessToken>(text, [](const nlohmann::json& json, auto& r) {
+    if (!json.contains("open_id") || !json.contains("access_token")) throw std::invalid_argument("no WeChat identity");
+    ReadField(json, "type", r.type);
+    ReadField(json, "open_id", r.open_id);
+    ReadField(json, "access_token", r.access_token);
+  });
 }
 
 std::optional<GetWeChatUnionId> ParseUnionIdAnswer(const std::string& text) {
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) return std::nullopt;
-    GetWeChatUnionId record;
-    ReadField(json, "openid", record.openid);
-    ReadField(json, "nickname", record.nickname);
-    ReadField(json, "sex", record.sex);
-    ReadField(json, "province", record.province);
-    ReadField(json, "city", record.city);
-    ReadField(json, "country", record.country);
-    ReadField(json, "headimgurl", record.headimgurl);
-    ReadField(json, "privilege", record.privilege);
-    ReadField(json, "unionid", record.unionid);
-    return record;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return ParseObject<GetWeChatUnionId>(text, [](const nlohmann::json& json, auto& r) {
+    ReadField(json, "openid", r.openid);
+    ReadField(json, "nickname", r.nickname);
+    ReadField(json, "sex", r.sex);
+    ReadField(json, "province", r.province);
+    ReadField(json, "city", r.city);
+    ReadField(json, "country", r.country);
+    ReadField(json, "headimgurl", r.headimgurl);
+    ReadField(json, "privilege", r.privilege);
+    ReadField(json, "unionid", r.unionid);
+  });
 }
 
 std::string StoredUnionIdText(const StoredUnionId& stored) {
@@ -47,16 +36,11 @@ std::string StoredUnionIdText(const StoredUnionId& stored) {
 }
 
 StoredUnionId ParseStoredUnionId(const std::string& text) {
-  StoredUnionId stored;
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) return {};
-    ReadField(json, "open_id", stored.openId);
-    ReadField(json, "union_id", stored.unionId);
-  } catch (const std::exception&) {
-    return {};
-  }
-  return stored;
+  return ParseObject<StoredUnionId>(text, [](const nlohmann::json& json, auto& r) {
+           ReadField(json, "open_id", r.openId);
+           ReadField(json, "union_id", r.unionId);
+         })
+      .value_or(StoredUnionId{});
 }
 
 }  // namespace BrimelFrame::Platform

@@ -1,7 +1,5 @@
 #include "platform/WeChatRecords.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonField.h"
@@ -10,7 +8,6 @@ namespace BrimelFrame::Platform {
 namespace {
 
 using Ordered = nlohmann::ordered_json;
-
 
 void ReadInfo(const nlohmann::json& json, WechatInfoData& data) {
   ReadField(json, "appId", data.appId);
@@ -31,21 +28,6 @@ void ReadOrderBack(const nlohmann::json& json, OrderBackData& data) {
   ReadField(json, "zoneId", data.zoneId);
   ReadField(json, "env", data.env);
   ReadField(json, "platform", data.platform);
-}
-
-// Parses an object and hands it to fill; nothing for anything else. The parser's reason is not
-// passed on: it may quote the text, which can hold a credential.
-template <class R, class Fill>
-std::optional<R> ParseObject(const std::string& text, Fill fill) {
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) return std::nullopt;
-    R record;
-    fill(json, record);
-    return record;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 template <class R>
