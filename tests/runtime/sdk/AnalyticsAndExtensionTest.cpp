@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "runtime/sdk/AnalyticsSdk.h"
+#include "runtime/sdk/AppJavaClasses.h"
 #include "runtime/sdk/ChannelExtension.h"
 #include "tests/fixtures/TestWorld.h"
 
@@ -52,6 +56,30 @@ TEST(ChannelExtensionTest, RaisesOffAndroidAndAnswersByNumberOnAndroid) {
   for (const auto& call : ChannelExtension::Calls()) EXPECT_EQ(call.find("SECRET"), std::string::npos);
   EXPECT_EQ(ChannelExtension::Calls().size(), 4u);
   engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+  ChannelExtension::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+using runtime::sdk::AppJavaClasses;
+
+TEST(AppJavaClassesTest, KeepScreenOnShapeRunsInlineAndRecordsTheFlag) {
+  AppJavaClasses::Reset();
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  const auto activity = ChannelExtension::CurrentActivity();
+  AppJavaClasses::RunOnUiThread(activity, [&activity] { AppJavaClasses::AddFlags(AppJavaClasses::GetWindow(activity), 128); });
+  AppJavaClasses::Share(activity, "hello", "/p/123.png");
+  AppJavaClasses::FailNext("InitAppLog", "no log service");
+  EXPECT_THROW(AppJavaClasses::InitAppLog(activity), runtime::sdk::AndroidJavaError);
+  AppJavaClasses::InitAppLog(activity);
+  EXPECT_EQ(AppJavaClasses::Calls(),
+            (std::vector<std::string>{"runOnUiThread(android.app.Activity)", "getWindow(android.app.Activity)", "addFlags(128)",
+                                      "Share(android.app.Activity, hello, /p/123.png)", "InitAppLog(android.app.Activity)"}));
+  engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+  EXPECT_THROW(AppJavaClasses::Share(activity, "x", "y"), runtime::sdk::AndroidJavaError);
+  AppJavaClasses::Reset();
   ChannelExtension::Reset();
 }
 
