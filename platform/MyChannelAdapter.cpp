@@ -57,7 +57,7 @@ void MyChannelAdapter::ResetRunState() {
   _hasinit = false;
   _autoLogin = true;
   _loginState = LoginState::Logining;
-  McurAppFlyerDatas.reset();
+  ForgetPurchaseRules();
   Draw() = &DrawPercent;
 }
 
@@ -79,7 +79,10 @@ void MyChannelAdapter::OnDestroy() {
   MsgDispatcher::UnRegister(kRelogin, MsgHandler::Bind(this, &MyChannelAdapter::OnReloginMsg));
   if (registered_) MsgDispatcher::UnRegister(kSelectServer, MsgHandler::Bind(this, &MyChannelAdapter::OnSelectServerMsg));
   if (ChannelSdk::Listener() == this) ChannelSdk::SetListener(nullptr);
-  if (_instance.Get() == this) _instance = nullptr;
+  if (_instance.Get() == this) {
+    _instance = nullptr;
+    rulesLoading_ = false;  // the rules' request ended with this adapter's routines
+  }
 }
 
 void MyChannelAdapter::ShowLog(const std::string& title, const std::string& message) {
@@ -151,13 +154,14 @@ std::string MyChannelAdapter::UserText(const runtime::sdk::ChannelUser& user) {
   return "uid: " + user.uid + " ,username: " + user.userName + ", msg: " + user.errMsg;
 }
 
-void MyChannelAdapter::RunLater(engine::Routine routine, const char* what) {
+bool MyChannelAdapter::RunLater(engine::Routine routine, const char* what) {
   const engine::SceneObject* object = sceneObject().Get();
   if (!object || !object->activeInHierarchy()) {
     MyDebuger::LogError(std::string("MyChannelAdapter cannot run ") + what + ": its object is not active");
-    return;
+    return false;
   }
   StartRoutine(std::move(routine));
+  return true;
 }
 
 void MyChannelAdapter::onPrivaceAgree() { Init(); }
@@ -179,8 +183,7 @@ void MyChannelAdapter::onInitFailed(const runtime::sdk::ChannelError& error) {
   _loginState = LoginState::InitFail;
   // One pending retry at a time: an SDK failing again and again then retries once a second.
   if (retryPending_) return;
-  retryPending_ = true;
-  RunLater(RetryInit(), "the initialisation retry");
+  retryPending_ = RunLater(RetryInit(), "the initialisation retry");
 }
 
 engine::Routine MyChannelAdapter::RetryInit() {
@@ -339,8 +342,8 @@ void MyChannelAdapter::OnApplicationFocus(bool focus) {
 }
 
 void MyChannelAdapter::InitPurchApplyDatas(const std::string& url) {
-  if (McurAppFlyerDatas) return;
-  Instance()->RunLater(LoadPurchaseRules(url), "the purchase rules");
+  if (McurAppFlyerDatas || rulesLoading_) return;
+  rulesLoading_ = Instance()->RunLater(LoadPurchaseRules(url), "the purchase rules");
 }
 
 engine::Routine MyChannelAdapter::LoadPurchaseRules(std::string url) {
@@ -348,6 +351,7 @@ engine::Routine MyChannelAdapter::LoadPurchaseRules(std::string url) {
   const std::string address = url + "?" + std::to_string(minute);
   auto request = engine::WebRequest::Get(address);
   co_yield request.Send();
+  rulesLoading_ = false;
   std::string error;
   if (request.result() == engine::WebRequestResult::Success) {
     if (auto rules = ParsePurchaseRules(request.text(), error)) {

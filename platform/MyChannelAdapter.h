@@ -51,7 +51,10 @@ class MyChannelAdapter : public engine::Behaviour, public runtime::sdk::ChannelS
   static int32_t GetUpAppFlyerData(bool isfirst, int32_t rmb);
   static const std::optional<std::vector<UpAppFlyerData>>& PurchaseRules() { return McurAppFlyerDatas; }
   // Tests: forget the rules, and draw with a scripted source.
-  static void ForgetPurchaseRules() { McurAppFlyerDatas.reset(); }
+  static void ForgetPurchaseRules() {
+    McurAppFlyerDatas.reset();
+    rulesLoading_ = false;
+  }
   static void SetPercentDraw(PercentDraw draw);
 
   // The app regained (true) or lost the focus.
@@ -94,7 +97,7 @@ class MyChannelAdapter : public engine::Behaviour, public runtime::sdk::ChannelS
     OnSelectServer();
   }
   void TakeWeChatBranch();
-  void RunLater(engine::Routine routine, const char* what);
+  bool RunLater(engine::Routine routine, const char* what);
   void PayAnswer(const std::string& title, const runtime::sdk::ChannelPayResult& result);
   static std::string UserText(const runtime::sdk::ChannelUser& user);
   static bool Forwarded(bool androidOnly);
@@ -117,6 +120,7 @@ class MyChannelAdapter : public engine::Behaviour, public runtime::sdk::ChannelS
   static inline bool _autoLogin = true;
   static inline LoginState _loginState = LoginState::Logining;
   static inline std::optional<std::vector<UpAppFlyerData>> McurAppFlyerDatas;
+  static inline bool rulesLoading_ = false;  // a second call while the first loads fetches nothing
 
  public:
   // Tests: back to the state of a fresh run (no adapter known, not initialised).

@@ -30,6 +30,7 @@ class PurchaseRulesTest : public vostre::test::PlatformFixture {
 TEST_F(PurchaseRulesTest, ServedRulesAreParsedOnceWithTheMinuteInTheAddress) {
   PlaceServed(R"([{"ID":1,"Channel":"gp","Type":1,"Amount":6,"Percent":100,"Newamount":5}])");
   MyChannelAdapter::InitPurchApplyDatas(server.Url("/rules.json"));
+  MyChannelAdapter::InitPurchApplyDatas(server.Url("/rules.json"));
   ASSERT_TRUE(Loaded());
   ASSERT_EQ(MyChannelAdapter::PurchaseRules()->size(), 1u);
   EXPECT_EQ(MyChannelAdapter::PurchaseRules()->at(0).Newamount, 5);
