@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/MsgDispatcher.h"
+#include "assets/VersionTool.h"
 #include "framework/tool/LocalPrefsTool.h"
 #include "platform/WeChatLoginRecords.h"
 #include "tests/platform/PlatformFixture.h"
@@ -202,6 +203,24 @@ TEST_F(ChannelAdapterTest, ForwardsPaymentsAndRolesOnlyOnAndroid) {
   MyChannelAdapter::ShowToolBar(3);
   EXPECT_EQ(ChannelSdk::CountOf(ChannelCall::Pay), 1);
   EXPECT_EQ(ChannelSdk::Calls().back().place, 3);
+}
+
+// The build type is decided once a process; ctest runs each test in a process of its own.
+TEST_F(ChannelAdapterTest, BusinessReviewBuildForwardsNothing) {
+  const std::string version = engine::Application::Version();
+  engine::Application::SetVersion(std::string(BrimelFrame::Tool::VersionTool::BusinessVersion));
+  const bool business = BrimelFrame::Tool::VersionTool::GetVersionType() == BrimelFrame::Tool::VersionType::Business;
+  engine::Application::SetVersion(version);
+  if (!business) GTEST_SKIP() << "an earlier test of this process fixed the build type";
+  auto adapter = MakeAdapter();
+  adapter->pay({}, {});
+  adapter->onCreatRole({});
+  adapter->updateRole({});
+  MyChannelAdapter::ShowToolBar(2);
+  MyChannelAdapter::HideToolBar();
+  for (const ChannelCall call : {ChannelCall::Pay, ChannelCall::CreateRole, ChannelCall::UpdateRole,
+                                 ChannelCall::ShowToolBar, ChannelCall::HideToolBar})
+    EXPECT_EQ(ChannelSdk::CountOf(call), 0);
 }
 
 }  // namespace
