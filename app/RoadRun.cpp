@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/ScriptedChannel.h"
 #include "startup/StartupRoad.h"
 #include "assets/AssetLoadModel.h"
 #include "assets/VersionInfoSource.h"
@@ -125,6 +126,7 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
 
   // Made now that the built-in resources, and so the trust settings, are in place.
   runtime::hotrt::CurrentHotRuntime::Install(runtime::hotrt::CurrentHotRuntime::MakeNative());
+  ScriptChannelLoginSuccess();
 
   // The first scene's canvases and cameras, for the views the hot module shows.
   BrimelFrame::UI::UISceneRoots::Create();

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "framework/MyDebuger.h"
 #include "hot/ViewTour.h"
+#include "platform/MyChannelAdapter.h"
 
 namespace HotFix_Vostre::UI_Hot {
 namespace {
@@ -40,6 +41,15 @@ void LoadingPanel::InitLoadingPanel(runtime::hotrt::HotBytes database) {
   startedAt_ = engine::Time::realtimeSinceStartup();
   tour_ = TourSampleView();
   tour_.Forget();
+  StartLogin();
+}
+
+void LoadingPanel::StartLogin() {
+  std::shared_ptr<bool> loggedIn = loggedIn_;
+  BrimelFrame::Platform::MyChannelAdapter::Instance()->reInit([loggedIn] {
+    *loggedIn = true;
+    MyDebuger::Log("HotFix_Vostre LoadingPanel login complete");
+  });
 }
 
 float LoadingPanel::GetConfigLoaderProgress() const {
