@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "framework/MyDebuger.h"
 #include "runtime/hotrt/CurrentHotRuntime.h"
+#include "ui/UISceneRoots.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace vostre::app {
@@ -125,6 +126,8 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   // Made now that the built-in resources, and so the trust settings, are in place.
   runtime::hotrt::CurrentHotRuntime::Install(runtime::hotrt::CurrentHotRuntime::MakeNative());
 
+  // The first scene's canvases and cameras, for the views the hot module shows.
+  BrimelFrame::UI::UISceneRoots::Create();
   ProgressView view(out, terminal);
   StartupRoad road([&](Stage stage, const std::string& detail) {
     view.Stage(stage, detail);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/MyDebuger.h"
+#include "hot/ViewTour.h"
 
 namespace HotFix_Vostre::UI_Hot {
 namespace {
@@ -37,11 +38,14 @@ void LoadingPanel::InitLoadingPanel(runtime::hotrt::HotBytes database) {
   }
   started_ = true;
   startedAt_ = engine::Time::realtimeSinceStartup();
+  tour_ = TourSampleView();
+  tour_.Forget();
 }
 
 float LoadingPanel::GetConfigLoaderProgress() const {
   if (!started_) return 0;
-  return std::clamp((engine::Time::realtimeSinceStartup() - startedAt_) / kLoadSeconds, 0.0f, 1.0f);
+  const float progress = std::clamp((engine::Time::realtimeSinceStartup() - startedAt_) / kLoadSeconds, 0.0f, 1.0f);
+  return tour_.IsCompleted() ? progress : std::min(progress, kTourUnfinished);
 }
 
 }  // namespace HotFix_Vostre::UI_Hot

@@ -1,13 +1,16 @@
 // The module's one export: checks the host it is loaded into and registers its classes.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
 #include "hot/HotGameManager.h"
 #include "hot/LoadingPanel.h"
+#include "hot/SampleView.h"
 #include "hot/TimeJudge.h"
 #include "runtime/hotrt/HostAbiId.h"
 #include "runtime/hotrt/HotModuleEntry.h"
+#include "startup/HotContract.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ extern "C" bool vostre_hot_register(runtime::hotrt::HotRegistrar& registrar, con
       .Method("GetConfigLoaderProgress", &HotFix_Vostre::UI_Hot::LoadingPanel::GetConfigLoaderProgress);
   registrar.Class<HotFix_Vostre::Fight_Hot::HotGameManager>("HotFix_Vostre.Fight_Hot.HotGameManager")
       .Constructor<engine::Ref<engine::SceneObject>>();
+  registrar.Class<HotFix_Vostre::UI_Hot::SampleView>("HotFix_Vostre.UI_Hot.SampleView").Constructor<>();
+  // The sample has no content for the views the host opens by name; its own view stands in.
+  for (std::string_view view : HotContract::kHostShownViews) {
+    registrar.Class<HotFix_Vostre::UI_Hot::SampleView>(std::string(HotContract::kHotViewNameSpace) + std::string(view)).Constructor<>();
+  }
   registrar.Class<HotFix_Vostre::TimeJudge>("HotFix_Vostre.TimeJudge")
       .StaticMethod("NowTimeStamp", &HotFix_Vostre::TimeJudge::NowTimeStamp);
   return true;

@@ -4,10 +4,13 @@
 
 #include "framework/MyDebuger.h"
 #include "startup/HotContract.h"
+#include "ui/UIManager.h"
 
 using runtime::hotrt::HotModule;
 using runtime::hotrt::HotType;
 using runtime::hotrt::HotValueKind;
+
+static_assert(HotContract::kHotViewNameSpace == BrimelFrame::UI::UIManager::HotViewNameSpace);
 
 namespace {
 
@@ -61,6 +64,10 @@ std::vector<std::string> HotContractCheck::Missing(const HotModule& module) {
   }
   if (const HotType* timeJudge = RequireType(module, HotContract::kTimeJudge, true, missing)) {
     CheckMethod(*timeJudge, {HotContract::kNowTimeStamp, true, {}, HotValueKind::Int64, false}, missing);
+  }
+  for (std::string_view view : HotContract::kHostShownViews) {
+    const std::string name = std::string(HotContract::kHotViewNameSpace) + std::string(view);
+    if (const HotType* type = RequireType(module, name, false, missing)) CheckConstructor(*type, {}, missing);
   }
   return missing;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Checks a loaded hot-update module against what the host calls in it by name: the loading panel
 // (created without arguments, InitLoadingPanel(bytes), GetConfigLoaderProgress() -> float), the
-// battle manager (created with a scene object) and the static time stamp (NowTimeStamp() ->
-// int64). Classes that are only created are matched without case, as creation matches them;
-// classes whose methods are looked up must match exactly. View classes are named at run time and
-// are not part of the check.
+// battle manager (created with a scene object), the static time stamp (NowTimeStamp() -> int64)
+// and the views the host shows by name (created without arguments). Classes that are only created
+// are matched without case, as creation matches them; classes whose methods are looked up must
+// match exactly. That a view class derives from the view base shows only when it is made: the
+// window manager's show then fails.
 
 #include <string>
 #include <vector>

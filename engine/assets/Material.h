@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
@@ -29,6 +31,9 @@ class Material final : public Asset {
   const std::map<std::string, Color>& Colors() const { return colors_; }
   std::map<std::string, Vector4>& Vectors() { return vectors_; }
   const std::map<std::string, Vector4>& Vectors() const { return vectors_; }
+  // Textures by property name ("_MainTex").
+  std::map<std::string, Ref<Texture>>& Textures() { return textures_; }
+  const std::map<std::string, Ref<Texture>>& Textures() const { return textures_; }
   std::vector<std::string>& Keywords() { return keywords_; }
   const std::vector<std::string>& Keywords() const { return keywords_; }
 
@@ -38,6 +43,7 @@ class Material final : public Asset {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, Vector4> vectors_;
+  std::map<std::string, Ref<Texture>> textures_;
   std::vector<std::string> keywords_;
 };
 

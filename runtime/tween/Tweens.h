@@ -3,8 +3,7 @@
 // plays from the next update; keep the returned pointer to control it later.
 //
 // Shortcuts for engine objects build on these: transforms in TransformTweens.h; the UI toolkit's
-// rects, images, texts, canvas groups and materials get theirs beside it (UiTweens.h) with the
-// toolkit.
+// rects, images, texts and canvas groups in UiTweens.h.
 
 #include <memory>
 #include <type_traits>

@@ -60,6 +60,26 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
     const size_t handOff = run.err.find("InitLoadingPanel");
     EXPECT_GT(handOff, previous);
     EXPECT_GT(handOff, run.err.find("I [MyLog]LoadAssembly Success"));
+    ExpectViewTour(run, run.err.find("[MyLog]hand-off to "));
+  }
+
+  // After the hand-off the sample module takes its view through the window manager, step by step,
+  // and is done before the hand-off completes.
+  static void ExpectViewTour(const vostre::test::RoadOutcome& run, size_t from) {
+    size_t at = from;
+    for (const char* line : {"I [MyLog]HotFix_Vostre SampleView InitView\n", "I [MyLog]HotFix_Vostre SampleView OnEnter\n",
+                             "I [MyLog]HotFix_Vostre ShowView SampleView\n", "I [MyLog]HotFix_Vostre SampleView OnPause\n",
+                             "I [MyLog]HotFix_Vostre PauseView SampleView\n", "I [MyLog]HotFix_Vostre SampleView OnResume\n",
+                             "I [MyLog]HotFix_Vostre ResumeView SampleView\n", "I [MyLog]HotFix_Vostre SampleView OnExit\n",
+                             "I [MyLog]HotFix_Vostre HideView SampleView\n", "I [MyLog]HotFix_Vostre SampleView OnDestroy\n",
+                             "I [MyLog]HotFix_Vostre DestoryView SampleView\n"}) {
+      const size_t next = run.err.find(line, at);
+      ASSERT_NE(next, std::string::npos) << "missing or out of order: " << line << run.err;
+      at = next;
+    }
+    for (const char* error : {"hot-update contract", " not found innerview ", "HotFix_Vostre could not show", "UILoading/UILoadingVIew"}) {
+      EXPECT_EQ(run.err.find(error), std::string::npos) << error << "\n" << run.err;
+    }
   }
 
   void ExpectRefused(const vostre::test::RoadOutcome& run, const std::string& reason) {
@@ -72,7 +92,8 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
   }
 
   static const std::set<std::string>& RoadBundles() {
-    static const std::set<std::string> bundles = {"hotfix", "aotmetadata", "protobytes"};
+    // The sample module's view comes from ui_views after the hand-off.
+    static const std::set<std::string> bundles = {"hotfix", "aotmetadata", "protobytes", "ui_views"};
     return bundles;
   }
 };

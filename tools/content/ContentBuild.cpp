@@ -169,6 +169,9 @@ size_t ContentBuild::Write(const ContentDescription& description, BuildOutput& o
   write("Resources/" + std::string(AssetCryptoSettings::kResourceName) + ".asset", CryptoSettingsFile(description.crypto));
   write("Resources/" + ResourceFile(version->ABConfigName), catalogueBytes);
   write("Resources/" + ResourceFile(version->ABMD5FileName), md5Bytes);
+  for (const AssetSource& resource : description.resources) {
+    write("Resources/" + resource.name + "." + std::string(engine::AssetKindExtension(resource.kind)), resource.bytes);
+  }
   return written;
 }
 

@@ -201,6 +201,10 @@ void CheckDecodes(const AssetSource& asset, const std::string& path) {
   }
 }
 
+// The type and the content of an asset or a resource.
+void ReadContent(Members& m, AssetSource& asset, const Json& json, const std::string& path, const std::filesystem::path& folder,
+                 SourceFiles sources);
+
 AssetSource ReadAsset(const Json& json, const std::string& path, const std::filesystem::path& folder, SourceFiles sources) {
   Members m(json, path);
   AssetSource asset;
@@ -210,6 +214,23 @@ AssetSource ReadAsset(const Json& json, const std::string& path, const std::file
   }
   asset.name = m.RequiredText("name");
   if (!IsSafeFileName(asset.name)) Members::Fail(m.PathOf("name"), "must be a plain name without \"/\" or \"..\"");
+  ReadContent(m, asset, json, path, folder, sources);
+  return asset;
+}
+
+AssetSource ReadResource(const Json& json, const std::string& path, const std::filesystem::path& folder) {
+  Members m(json, path);
+  AssetSource resource;
+  resource.name = m.RequiredText("name");
+  if (!engine::IsSafeEntryName(resource.name) || resource.name.find('.') != std::string::npos) {
+    Members::Fail(m.PathOf("name"), "must be a relative path without extension");
+  }
+  ReadContent(m, resource, json, path, folder, SourceFiles::ReadNow);
+  return resource;
+}
+
+void ReadContent(Members& m, AssetSource& asset, const Json&, const std::string& path, const std::filesystem::path& folder,
+                 SourceFiles sources) {
   const std::string type = m.RequiredText("type");
   auto kind = engine::AssetKindFromName(type);
   if (!kind) Members::Fail(m.PathOf("type"), "is not an asset type: " + Quoted(type));
@@ -237,7 +258,6 @@ AssetSource ReadAsset(const Json& json, const std::string& path, const std::file
   if (value) asset.bytes = value->dump();
   m.Finish();
   CheckDecodes(asset, path);
-  return asset;
 }
 
 BundleSource ReadBundle(const Json& json, const std::string& path, const std::filesystem::path& folder,
@@ -357,6 +377,16 @@ ContentDescription ContentDescription::Parse(std::string_view text, const std::f
     BundleSource bundle = ReadBundle(bundles[i], field, folder, sources);
     if (!names.insert(bundle.name).second) Members::Fail(field + ".name", "repeats the bundle " + Quoted(bundle.name));
     description.bundles.push_back(std::move(bundle));
+  }
+  if (const Json* resources = m.Find("resources")) {
+    if (!resources->is_array()) Members::Fail("resources", "must be a list");
+    std::set<std::string> resourceNames;
+    for (size_t i = 0; i < resources->size(); ++i) {
+      const std::string field = "resources[" + std::to_string(i) + "]";
+      AssetSource resource = ReadResource((*resources)[i], field, folder);
+      if (!resourceNames.insert(resource.name).second) Members::Fail(field + ".name", "repeats " + Quoted(resource.name));
+      description.resources.push_back(std::move(resource));
+    }
   }
   m.Finish();
   CheckDependencies(description);

@@ -12,10 +12,14 @@
 //     "updateInfo": {"UseCDN": true, ...},               optional, CDNABUpdateInfo members
 //     "bundles": [{"name": "ui", "dependencies": ["common"],
 //                  "assets": [{"path": "Assets/Prefabs/UI/Login.prefab", "name": "Login",
-//                              "type": "template", "value": {...}}]}]
+//                              "type": "template", "value": {...}}]}],
+//     "resources": [{"name": "UILoading/UILoadingVIew", "type": "template", "value": {...}}]   optional
 //   }
 //
-// An asset's content is exactly one of "file" (a path relative to the description's folder),
+// A resource is a built-in resource file, written as Resources/<name>.<extension of its type>; its
+// name is a relative path without extension.
+//
+// An asset's (and a resource's) content is exactly one of "file" (a path relative to the description's folder),
 // "text" (inline text) or "value" (inline JSON, written compactly). Unknown members are errors, so
 // a misspelt field never goes unnoticed.
 
@@ -66,6 +70,8 @@ struct ContentDescription {
   BrimelFrame::ABFrame::AssetCryptoSettings crypto;
   BrimelFrame::ABFrame::CDNABUpdateInfo updateInfo;
   std::vector<BundleSource> bundles;
+  // Built-in resources beside the build's own; path is empty, name the resource's name.
+  std::vector<AssetSource> resources;
 
   // Raises DescriptionError naming the field for anything the build could not use: a missing or
   // mistyped member, an unsafe name, a repeated bundle, asset path or catalogue key, an unknown or

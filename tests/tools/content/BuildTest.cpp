@@ -65,11 +65,11 @@ class SampleBuild : public testing::Test {
 TEST_F(SampleBuild, WritesEveryPartOfTheContent) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : files) names.push_back(name);
-  const std::vector<std::string> bundles = {"aotmetadata", "configs", "hotfix", "protobytes", "ui_common", "ui_login"};
+  const std::vector<std::string> bundles = {"aotmetadata", "configs", "hotfix", "protobytes", "ui_common", "ui_login", "ui_views"};
   std::vector<std::string> expected = {"ABMD5.bytes", "ABMD5.xml", "AssetbundleConfig.bytes", "AssetbundleConfig.xml",
                                        "Resources/ABMD5.bytes", "Resources/AssetCryptoSettings.asset",
-                                       "Resources/AssetbundleConfig.bytes", "Resources/VersionInfoAssets.asset",
-                                       "StreamingAssets.zip"};
+                                       "Resources/AssetbundleConfig.bytes", "Resources/UILoading/UILoadingVIew.prefab",
+                                       "Resources/VersionInfoAssets.asset", "StreamingAssets.zip"};
   for (const auto& b : bundles) {
     expected.push_back("bundles/" + b);
     expected.push_back(std::string(kApp) + "StreamingAssets/" + b);
@@ -82,6 +82,8 @@ TEST_F(SampleBuild, WritesEveryPartOfTheContent) {
   for (const auto& b : bundles) EXPECT_EQ(files.at("bundles/" + b), files.at(std::string(kApp) + "StreamingAssets/" + b));
   EXPECT_EQ(files.at("AssetbundleConfig.bytes"), files.at("Resources/AssetbundleConfig.bytes"));
   EXPECT_EQ(files.at("ABMD5.bytes"), files.at(std::string(kApp) + "ABMD5.bytes"));
+  // A described resource is written as given, under its name with its type's extension.
+  EXPECT_EQ(files.at("Resources/UILoading/UILoadingVIew.prefab"), R"({"name":"UILoadingVIew","components":[{"type":"RectTransform"},{"type":"Image"}],"children":[{"name":"Spinner"}]})");
 }
 
 TEST_F(SampleBuild, TheSameDescriptionGivesTheSameBytes) {
@@ -96,7 +98,7 @@ TEST_F(SampleBuild, TheSameDescriptionGivesTheSameBytes) {
 TEST_F(SampleBuild, CatalogueKeysEveryAssetWithItsBundleChain) {
   auto catalogue = assets::tables::ReadAssetBundleConfig(Bytes("AssetbundleConfig.bytes"));
   ASSERT_TRUE(catalogue && catalogue->ABList);
-  ASSERT_EQ(catalogue->ABList->size(), 13u);
+  ASSERT_EQ(catalogue->ABList->size(), 14u);
   for (const auto& entry : *catalogue->ABList) EXPECT_EQ(entry.Crc, Crc32::GetCrc32(entry.Path.value())) << *entry.Path;
   const auto& login = catalogue->ABList->at(4);
   EXPECT_EQ(login.Path, "Assets/Prefabs/UI/LoginView.prefab");
@@ -109,7 +111,7 @@ TEST_F(SampleBuild, Md5TableListsTheStoredBundles) {
   auto table = assets::tables::ReadABMD5(Bytes("ABMD5.bytes"));
   ASSERT_TRUE(table && table->ABMD5List);
   EXPECT_EQ(table->Version, "1.0.0");
-  ASSERT_EQ(table->ABMD5List->size(), 6u);
+  ASSERT_EQ(table->ABMD5List->size(), 7u);
   for (const auto& entry : *table->ABMD5List) {
     const std::string& stored = files.at("bundles/" + entry.Name.value());
     EXPECT_EQ(entry.Md5, BrimelFrame::ABFrame::MD5Manager::Md5(stored));
@@ -138,7 +140,7 @@ TEST_F(SampleBuild, ArchiveHoldsTheBundlesUnderTheFolderName) {
   ASSERT_TRUE(archive) << error;
   std::map<std::string, std::string> entries;
   for (const auto& entry : archive->entries) entries[entry.name] = entry.bytes;
-  EXPECT_EQ(entries.size(), 6u);
+  EXPECT_EQ(entries.size(), 7u);
   EXPECT_EQ(entries.at("StreamingAssets/configs"), files.at("bundles/configs"));
   // Stored, not deflated a second time: each encrypted bundle stands in the archive as it is.
   for (const auto& [name, bytes] : entries) {

@@ -91,6 +91,14 @@ TEST(ContentDescription, BadDescriptionsNameTheField) {
        "bundles[0].assets[1].file: must be a relative path inside the description's folder"},
       {"/bundles/0/assets/-", R"({"path": "Assets/S", "name": "S", "type": "text", "file": "missing.txt"})",
        "bundles[0].assets[1].file: cannot be read: "},
+      {"/resources", R"({})", "resources: must be a list"},
+      {"/resources", R"([{"name": "../Up", "type": "text", "text": ""}])", "resources[0].name: must be a relative path without extension"},
+      {"/resources", R"([{"name": "UI/Over.prefab", "type": "template", "value": {}}])",
+       "resources[0].name: must be a relative path without extension"},
+      {"/resources", R"([{"name": "A", "type": "text", "text": ""}, {"name": "A", "type": "text", "text": ""}])",
+       "resources[1].name: repeats \"A\""},
+      {"/resources", R"([{"name": "A", "type": "template", "value": {"children": 3}}])", "resources[0]: does not load as template"},
+      {"/resources", R"([{"name": "A", "path": "Assets/A", "type": "text", "text": ""}])", "resources[0].path: is not a known member"},
   };
   for (const BadCase& c : cases) {
     Json description = Base();

@@ -50,7 +50,7 @@ class InspectBuiltContent : public testing::Test {
 };
 
 TEST_F(InspectBuiltContent, EveryFileOfABuildReadsBack) {
-  EXPECT_EQ(Inspect("AssetbundleConfig.bytes")["ABList"].size(), 13u);
+  EXPECT_EQ(Inspect("AssetbundleConfig.bytes")["ABList"].size(), 14u);
   EXPECT_EQ(Inspect("AssetbundleConfig.xml")["ABList"], Inspect("AssetbundleConfig.bytes")["ABList"]);
   EXPECT_EQ(Inspect("ABMD5.bytes")["Version"], "1.0.0");
   EXPECT_EQ(Inspect("ABMD5.xml")["ABMD5List"], Inspect("ABMD5.bytes")["ABMD5List"]);
@@ -58,7 +58,7 @@ TEST_F(InspectBuiltContent, EveryFileOfABuildReadsBack) {
   EXPECT_EQ(bundle["kind"], "encrypted");
   EXPECT_EQ(bundle["content"]["kind"], "bundle");
   EXPECT_EQ(bundle["content"]["dependencies"], Json::array({"configs"}));
-  EXPECT_EQ(Inspect("StreamingAssets.zip")["entries"].size(), 6u);
+  EXPECT_EQ(Inspect("StreamingAssets.zip")["entries"].size(), 7u);
   EXPECT_EQ(Inspect("cdn/com.kelvora.sornelwicket.gp/CDNABUpdateInfo.json")["UseCDN"], true);
   EXPECT_EQ(Inspect("Resources/VersionInfoAssets.asset")["value"]["BundleVersionCode"], 100);
 }
