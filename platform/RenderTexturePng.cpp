@@ -77,8 +77,12 @@ std::string SaveRenderTextureToPNG(const engine::Ref<engine::RenderTexture>& rt,
   }
   const int32_t width = rt->Width();
   const int32_t height = rt->Height();
+  const engine::Ref<engine::RenderTexture> previous = engine::RenderTexture::active();
+  engine::RenderTexture::SetActive(rt);
+  // Nothing is drawn headless: the read gives the cleared target.
   engine::Texture2D texture("SavedRenderTexture", width, height, engine::TextureFormat::ARGB32, 1);
   texture.LoadRawTextureData(std::string(texture.RawDataSize(), '\0'));
+  engine::RenderTexture::SetActive(previous);
   // ARGB in memory, RGBA in the file.
   const std::string& argb = texture.RawTextureData();
   std::vector<uint8_t> rgba(argb.size());
