@@ -12,8 +12,6 @@ struct PlatformServiceSettings {
   std::string weChatApiHost = "https://api.weixin.qq.com";
   // The advertising report service; "/advertise/report" is appended.
   std::string advertiseReportHost;
-  // The game server's web base (ends with "/"), for the WeChat invitation.
-  std::string gameServerBase;
   // The preference key under which the union id is kept, paired with its open id.
   std::string unionIdPreferenceKey = "WeChatUnionIdByOpenId";
 

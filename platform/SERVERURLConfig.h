@@ -38,6 +38,8 @@ class SERVERURLConfig {
 
   // "zh_tw", "zh" or "en"; any other language logs a warning and gives "en".
   static std::string LanguageToUrlName(engine::SystemLanguage language);
+  // The game-server base of the chosen region (ends with "/").
+  static std::string GameBase();
 
  private:
   static constexpr std::string_view HW_APPID = "dedo38";
@@ -57,7 +59,6 @@ class SERVERURLConfig {
   static constexpr std::string_view WE_CREATE_ORDER_URL = "gpays/create_order2?appId=tarvex";
   static constexpr std::string_view WE_WECHATINFO = "gpays/code_to_session?channel=wx&platform=wx&appId=tarvex&code=";
 
-  static std::string GameBase();
   static std::string EventBase();
 
   static inline bool s_IsHW = false;

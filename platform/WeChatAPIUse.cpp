@@ -10,6 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/MyDebuger.h"
 #include "platform/PlatformServiceSettings.h"
+#include "platform/SERVERURLConfig.h"
 #include "platform/ViewRequests.h"
 #include "runtime/hotrt/CurrentHotRuntime.h"
 #include "runtime/hotrt/HotMethod.h"
@@ -150,7 +151,7 @@ std::string WeChatAPIUse::InviteUrl(const std::string& base, const std::string& 
 engine::Routine WeChatAPIUse::SendGetInviteFriend(std::string _serverid, std::string _roleid, std::string _openid,
                                                   std::string _unionid) {
   const std::string address =
-      InviteUrl(PlatformServiceSettings::Current().gameServerBase, _serverid, _roleid, _openid, _unionid);
+      InviteUrl(SERVERURLConfig::GameBase(), _serverid, _roleid, _openid, _unionid);
   MyDebuger::Log("RRR InviteUrl: " + address);
   auto request = engine::WebRequest::Get(address);
   co_yield request.Send();

@@ -14,6 +14,7 @@
 #include "framework/MyDebuger.h"
 #include "platform/MyChannelAdapter.h"
 #include "platform/PlatformServiceSettings.h"
+#include "platform/SERVERURLConfig.h"
 #include "platform/ViewRequests.h"
 #include "runtime/sdk/ChannelExtension.h"
 #include "runtime/sdk/ChannelSdk.h"
@@ -39,12 +40,15 @@ class PlatformFixture : public testing::Test {
     settings = {};
     settings.weChatApiHost = server.Url("");
     settings.advertiseReportHost = server.Url("");
-    settings.gameServerBase = server.Url("/");
+    ServerHosts hosts;
+    hosts.HW_SERVER_HEAD = hosts.GN_SERVER_HEAD = server.Url("/");
+    SERVERURLConfig::UseHosts(hosts);
     BrimelFrame::Platform::ViewRequests::SetHideView([this](const std::string& name) { hidden.push_back(name); });
   }
 
   void TearDown() override {
     BrimelFrame::Platform::ViewRequests::SetHideView(nullptr);
+    SERVERURLConfig::UseHosts(ServerHosts{});
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     runtime::sdk::ChannelSdk::Reset();
     runtime::sdk::ChannelExtension::Reset();
