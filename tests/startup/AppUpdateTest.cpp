@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/web/StreamDigest.h"
@@ -20,6 +21,7 @@
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/WebPump.h"
+#include "tests/startup/KeptVersionSettings.h"
 #include "tools/content/writers/ZipArchiveWriter.h"
 
 namespace {
@@ -188,35 +190,44 @@ TEST(AppUpdateAddressTest, LogsShowNeitherCredentialsNorTheQuery) {
             "https://cdn.example.com/app/7.apk");
 }
 
-TEST(MainAppUpdatePanelTest, OnEnterHidesTheSliderShowsTheButtonAndSetsTheContent) {
-  vostre::test::TestWorld world;
-  using Element = BrimelFrame::ABFrame::MainAppUpdatePanelViewElement;
+using Element = BrimelFrame::ABFrame::MainAppUpdatePanelViewElement;
+
+// The object under root at the path, made (with its parents) when missing.
+engine::Ref<engine::SceneObject> ChildAt(const engine::Ref<engine::SceneObject>& root, const std::string& path) {
+  engine::Ref<engine::Transform> parent = root->transform();
+  size_t from = 0;
+  for (;;) {
+    const size_t slash = path.find('/', from);
+    const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    engine::Ref<engine::Transform> next = parent->Find(name);
+    if (!next) {
+      auto made = engine::SceneObject::CreateUI(name);
+      made->transform()->SetParent(parent, false);
+      next = made->transform();
+    }
+    parent = next;
+    if (slash == std::string::npos) return parent->sceneObject();
+    from = slash + 1;
+  }
+}
+
+// An inactive panel as the built-in template has it: the five children, the button hidden.
+engine::Ref<engine::SceneObject> PanelObject() {
   auto root = engine::SceneObject::CreateUI("AppUpdatePanel");
   root->SetActive(false);
-  const auto child = [&](const std::string& path) {
-    engine::Ref<engine::Transform> parent = root->transform();
-    size_t from = 0;
-    for (size_t slash = path.find('/'); ; slash = path.find('/', from)) {
-      const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-      engine::Ref<engine::Transform> next = parent->Find(name);
-      if (!next) {
-        auto made = engine::SceneObject::CreateUI(name);
-        made->transform()->SetParent(parent, false);
-        next = made->transform();
-      }
-      parent = next;
-      if (slash == std::string::npos) return parent->sceneObject();
-      from = slash + 1;
-    }
-  };
-  child(Element::kTitlePath)->AddComponent<engine::Text>()->SetText("template title");
-  child(Element::kContentPath)->AddComponent<engine::Text>();
-  child(Element::kSliderPath)->AddComponent<engine::Slider>();
-  child(Element::kProgressPath)->AddComponent<engine::Text>();
-  auto button = child(Element::kConfirmPath);
+  ChildAt(root, Element::kTitlePath)->AddComponent<engine::Text>()->SetText("template title");
+  ChildAt(root, Element::kContentPath)->AddComponent<engine::Text>();
+  ChildAt(root, Element::kSliderPath)->AddComponent<engine::Slider>();
+  ChildAt(root, Element::kProgressPath)->AddComponent<engine::Text>();
+  auto button = ChildAt(root, Element::kConfirmPath);
   button->AddComponent<engine::Button>();
   button->SetActive(false);
+  return root;
+}
 
+TEST(MainAppUpdatePanelTest, OnEnterHidesTheSliderShowsTheButtonAndSetsTheContent) {
+  vostre::test::TestWorld world;
+  auto root = PanelObject();
   BrimelFrame::ABFrame::MainAppUpdatePanel panel(root);
   panel.OnEnter({});
   const Element& view = *panel.view();
@@ -228,6 +239,37 @@ TEST(MainAppUpdatePanelTest, OnEnterHidesTheSliderShowsTheButtonAndSetsTheConten
   EXPECT_EQ(view.m_Title_Txt->text(), "template title");
   panel.UpdateShow();
   EXPECT_EQ(view.m_Progress_Txt->text(), "100%");
+}
+
+TEST_F(AppUpdateTest, ConfirmingThePanelFetchesThePackageOfTheUpdateBundleCodeAndShowsItsProgress) {
+  vostre::test::ForgetVersionSettings();
+  vostre::test::TempFolder resources;
+  resources.Write("VersionInfoAssets.asset",
+                  R"({"type": "BrimelFrame.VersionInfo", "value": {"BundleVersionCode": 6, "PlatformInfos": [)"
+                  R"({"CDNUrl": ")" + server.Url("/") + R"(", "MRuntimePlatform": 11, "MAssetLoadModel": 3}]}})");
+  engine::Resources::SetRoot(resources.Path());
+  engine::Application::SetIdentifier("com.test.app");
+  BrimelFrame::ABFrame::CDNABUpdateInfo info;
+  info.UseMainUpdate = info.ForceUpdate = true;
+  info.UpdateBundleCode = kCode;
+  info.UpdatePackageSha256 = Sha256(package);
+
+  BrimelFrame::ABFrame::MainAppUpdatePanel panel(PanelObject());
+  panel.OnEnter(info);
+  const Element& view = *panel.view();
+  view.m_NewVersioConfirm_Btn->onClick.Invoke();
+  EXPECT_TRUE(view.m_AppProgressSlider_Slider->sceneObject()->activeSelf());
+  EXPECT_FALSE(view.m_NewVersioConfirm_Btn->sceneObject()->activeSelf());
+  EXPECT_TRUE(world.log->Contains(engine::LogChannel::Info, "OnNewVersionClick " + server.Url(kPackagePath)));
+  EXPECT_EQ(view.m_Progress_Txt->text(), "0%");
+  ASSERT_TRUE(StepUntilInstalls(1));
+  panel.UpdateShow();
+  EXPECT_EQ(view.m_Progress_Txt->text(), "100%");
+  EXPECT_EQ(view.m_AppProgressSlider_Slider->value(), 1.0f);
+  EXPECT_TRUE(AppInstallTool::Installs()[0].accepted);
+  ASSERT_EQ(Requests(), 1u);
+  EXPECT_EQ(server.LogFor(kPackagePath)[0].method, "GET");
+  vostre::test::ForgetVersionSettings();
 }
 
 }  // namespace

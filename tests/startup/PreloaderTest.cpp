@@ -16,6 +16,7 @@
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/WebPump.h"
+#include "tests/startup/KeptVersionSettings.h"
 
 namespace {
 
@@ -100,6 +101,59 @@ TEST(PreloadSettingsTest, TheFirstEntryOfAnAssetIsFoundAndNoneWithoutAMatchOrALi
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->NextLoadAssets, std::vector<std::string>{"first"});
   EXPECT_EQ(config.GetPreLoadAssetInfo("Missing"), nullptr);
+}
+
+TEST(PreloadSettingsTest, TheSettingsAssetsReadFromTheContent) {
+  vostre::test::TestWorld world;
+  vostre::test::TempFolder resources;
+  resources.Write("UIPreLoad.asset", R"({"type": "BrimelFrame.ABFrame.UIPreLoadAssetConfig", "value": {"PreLoadAssets": [
+      {"CurentAsset": "MainPanel", "NextLoadAssets": ["BagPanel", "ShopPanel"]}]}})");
+  resources.Write("Effects.asset", R"({"type": "BrimelFrame.ABFrame.PreloadEffectAssets", "value": {
+      "m_ConstLoadEffects": [{"EffectName": "Hit", "PreLoadCount": 4, "IsDestoryOnFightOver": true}],
+      "m_HeroAtkEffects": [{"Key": "hero1", "Effects": [{"EffectName": "Slash", "PreLoadCount": 2}]}]}})");
+  resources.Write("Tips.asset", R"({"type": "BrimelFrame.ABFrame.PreloadTipAssets", "value": {
+      "mTips": [{"explain": "first tip", "id": 3, "type": 1, "DescLanKey": "tip_3"}]}})");
+  engine::Resources::SetRoot(resources.Path());
+
+  const auto ui = engine::Resources::Load<BrimelFrame::ABFrame::UIPreLoadAssetConfig>("UIPreLoad");
+  ASSERT_TRUE(ui);
+  const auto* main = ui->GetPreLoadAssetInfo("MainPanel");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->NextLoadAssets, (std::vector<std::string>{"BagPanel", "ShopPanel"}));
+
+  const auto effects = engine::Resources::Load<BrimelFrame::ABFrame::PreloadEffectAssets>("Effects");
+  ASSERT_TRUE(effects);
+  ASSERT_EQ(effects->m_ConstLoadEffects.size(), 1u);
+  EXPECT_EQ(effects->m_ConstLoadEffects[0].EffectName, "Hit");
+  EXPECT_EQ(effects->m_ConstLoadEffects[0].PreLoadCount, 4);
+  EXPECT_TRUE(effects->m_ConstLoadEffects[0].IsDestoryOnFightOver);
+  ASSERT_EQ(effects->m_HeroAtkEffects.size(), 1u);
+  EXPECT_EQ(effects->m_HeroAtkEffects[0].Key, "hero1");
+  ASSERT_EQ(effects->m_HeroAtkEffects[0].Effects.size(), 1u);
+  EXPECT_FALSE(effects->m_HeroAtkEffects[0].Effects[0].IsDestoryOnFightOver);
+  EXPECT_TRUE(effects->m_GodEffects.empty());
+
+  const auto tips = engine::Resources::Load<BrimelFrame::ABFrame::PreloadTipAssets>("Tips");
+  ASSERT_TRUE(tips);
+  ASSERT_EQ(tips->mTips.size(), 1u);
+  EXPECT_EQ(tips->mTips[0].id, 3);
+  EXPECT_EQ(tips->mTips[0].DescLanKey, "tip_3");
+}
+
+TEST_F(PreloaderTest, ThePlatformSettingsGiveTheLoadMode) {
+  vostre::test::ForgetVersionSettings();
+  world.log->Clear();
+  resources.Write("VersionInfoAssets.asset",
+                  R"({"type": "BrimelFrame.VersionInfo", "value": {"PlatformInfos": [)"
+                  R"({"CDNUrl": "http://h/", "MRuntimePlatform": 13, "MAssetLoadModel": 3}]}})");
+  engine::Resources::SetRoot(resources.Path());
+  PreLoadAssetBundleAsync preloader;
+  EXPECT_EQ(preloader.assetLoadModel(), BrimelFrame::ABFrame::AssetLoadModel::Singleton);
+  preloader.PreLoadAssets();
+  EXPECT_EQ(preloader.assetLoadModel(), BrimelFrame::ABFrame::AssetLoadModel::AllCDN);
+  ASSERT_EQ(preloader.preLoadPrototypeList().size(), 1u);
+  EXPECT_EQ(preloader.preLoadPrototypeList()[0].rfind("MainPanel.prefab"),
+            preloader.preLoadPrototypeList()[0].size() - std::string("MainPanel.prefab").size());
 }
 
 }  // namespace
