@@ -149,6 +149,9 @@ void AppUpdate::CheckUpdate(const std::string& loadApkUrl, int32_t apkVersion, s
   State& state = *state_;
   if (state._updating) return;
   state._serverdownLoadPath = loadApkUrl;
+  // Only HTTPS proves where the package came from before its signer is checked.
+  if (engine::WebUrl(loadApkUrl).scheme() != "https")
+    engine::Log::Warning("AppUpdate: the package address " + LoggableAddress(loadApkUrl) + " is not HTTPS");
   state.sha256 = std::move(sha256);
   SetUpTool(state);
   state._localPath = engine::Application::PersistentDataPath() + "/" + std::to_string(apkVersion) + ".apk";

@@ -97,6 +97,8 @@ TEST_F(AppUpdateTest, ADownloadedPackageIsWrittenInstalledAndTheAppQuitsThreeAnd
   EXPECT_EQ(Requests(), 1u);
   EXPECT_FALSE(AppUpdate::Instance().updating());
   EXPECT_TRUE(world.log->Contains(engine::LogChannel::Info, "AndoridInstallApk"));
+  EXPECT_EQ(world.log->Texts(engine::LogChannel::Warning),
+            std::vector<std::string>{"AppUpdate: the package address " + server.Url(kPackagePath) + " is not HTTPS"});
 
   const float installedAt = world.world.clock().realtimeSinceStartup();
   ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return world.world.quitRequested(); }));
