@@ -118,6 +118,21 @@ void ReadInt32(const nlohmann::json& json, const char* name, int32_t& field) {
   WarnWrongType(name, *member);
 }
 
+bool IsSha256Hex(const std::string& text) {
+  return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+void ReadSha256(const nlohmann::json& json, const char* name, std::string& field) {
+  const auto member = json.find(name);
+  if (member == json.end()) return;
+  if (member->is_string() && IsSha256Hex(member->get<std::string>())) {
+    field = member->get<std::string>();
+    return;
+  }
+  MyDebuger::LogWarning(std::string("CDNABUpdateInfo member ") + name +
+                        " is not 64 lower-case hex digits; the package is installed without a digest check");
+}
+
 }  // namespace
 
 std::optional<CDNABUpdateInfo> CDNABUpdateInfo::FromJson(std::string_view text) {
@@ -131,17 +146,19 @@ std::optional<CDNABUpdateInfo> CDNABUpdateInfo::FromJson(std::string_view text) 
   ReadBool(json, "OpenUpdateData", info.OpenUpdateData);
   ReadBool(json, "ForceUpdate", info.ForceUpdate);
   ReadInt32(json, "UpdateBundleCode", info.UpdateBundleCode);
+  ReadSha256(json, "UpdatePackageSha256", info.UpdatePackageSha256);
   return info;
 }
 
 std::string CDNABUpdateInfo::ToJson() const {
-  const nlohmann::ordered_json json = {{"UseCDN", UseCDN},
+  nlohmann::ordered_json json = {{"UseCDN", UseCDN},
                                        {"UseMainUpdate", UseMainUpdate},
                                        {"OpenLog", OpenLog},
                                        {"VersionCode", VersionCode},
                                        {"OpenUpdateData", OpenUpdateData},
                                        {"ForceUpdate", ForceUpdate},
                                        {"UpdateBundleCode", UpdateBundleCode}};
+  if (!UpdatePackageSha256.empty()) json["UpdatePackageSha256"] = UpdatePackageSha256;
   return json.dump();
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoadOperation.h"
 #include "engine/scene/SceneSet.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ class SceneManager {
   static void RegisterScene(std::string name, SceneSet::Builder builder);
   // The loaded scene; null (after an engine error) for an unknown name or a load inside a build.
   static std::shared_ptr<Scene> LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // A load that builds the scene in a later frame (SceneLoadOperation.h); null (after an engine
+  // error) for an unknown name.
+  static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(
+      std::string_view name, LoadSceneMode mode = LoadSceneMode::Single,
+      int32_t framesToReady = SceneLoadOperation::kDefaultFramesToReady);
   // Destroys the scene's objects. False for a scene that is not loaded and for the last loaded
   // scene (an engine error: there is always one).
   static bool UnloadScene(std::string_view name);

@@ -125,3 +125,27 @@ TEST(CDNABUpdateInfo, ForcedUpdateNeedsBothSwitchesAndALowerInstalledCode) {
 }
 
 }  // namespace
+
+TEST(CDNABUpdateInfo, ThePackageDigestIsTakenOnlyAsSixtyFourLowerCaseHexDigits) {
+  const std::string digest(64, 'a');
+  struct Row {
+    std::string json;
+    std::string read;
+  };
+  const std::vector<Row> rows{
+      {R"({"UpdatePackageSha256":")" + digest + R"("})", digest},
+      {R"({"UpdatePackageSha256":")" + std::string(64, 'A') + R"("})", ""},
+      {R"({"UpdatePackageSha256":")" + std::string(63, 'a') + R"("})", ""},
+      {R"({"UpdatePackageSha256":"../../evil"})", ""},
+      {R"({"UpdatePackageSha256":5})", ""},
+      {R"({})", ""},
+  };
+  for (const Row& row : rows) {
+    const auto info = CDNABUpdateInfo::FromJson(row.json);
+    ASSERT_TRUE(info) << row.json;
+    EXPECT_EQ(info->UpdatePackageSha256, row.read) << row.json;
+  }
+  CDNABUpdateInfo info;
+  info.UpdatePackageSha256 = digest;
+  EXPECT_EQ(CDNABUpdateInfo::FromJson(info.ToJson()), info);
+}
