@@ -76,8 +76,9 @@ void ConfigLoader::InitHeadIcon() { MyDebuger::Log("头像信息初始化完成"
 void ConfigLoader::InitHeadIconEdge() { MyDebuger::Log("头像框信息初始化完成"); }
 
 engine::tasks::Task<std::string> ConfigLoader::GetConfigJsonStr(std::string floder, std::string jsonpath) {
+  const std::string path = floder + jsonpath;  // made before the await: see the g++ 12 note in DESIGN.md
   engine::Ref<engine::TextAsset> text =
-      co_await BrimelFrame::ABFrame::ResourceManager::Instance()->LoadResource<engine::TextAsset>(floder + jsonpath);
+      co_await BrimelFrame::ABFrame::ResourceManager::Instance()->LoadResource<engine::TextAsset>(path);
   if (!text) {
     MyDebuger::Log("GetConfigJsonStr fail " + floder + " " + jsonpath);
     co_return std::string();
