@@ -49,3 +49,8 @@ class ShareMgr {
 };
 
 }  // namespace platform
+
+// The name the hot-update code uses.
+namespace BrimelFrame::Tool {
+using platform::ScreenOnTool;
+}  // namespace BrimelFrame::Tool

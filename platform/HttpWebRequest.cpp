@@ -22,8 +22,8 @@ std::shared_ptr<WaitViewPresenter>& Presenter() {
 }
 
 engine::WebRequest MakeRequest(std::string url, std::string data) {
+  // The content type given to the POST is its one "Content-Type" header.
   auto request = engine::WebRequest::Post(std::move(url), std::move(data), "application/json");
-  request.SetRequestHeader("Content-Type", "application/json");
   request.SetTimeout(HttpWebRequest::kTimeoutSeconds);
   // Validates as the standard check does; attached to both kinds so that they cannot drift apart.
   request.SetCertificateHandler(std::make_shared<BypassCertificate>());

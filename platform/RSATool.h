@@ -34,3 +34,8 @@ class RSATool {
 };
 
 }  // namespace platform
+
+// The name the hot-update code uses.
+namespace BrimelFrame {
+using platform::RSATool;
+}  // namespace BrimelFrame

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/assets/Texture2D.h"
@@ -13,47 +14,26 @@
 #include "support/lang/Exceptions.h"
 
 namespace platform {
-namespace {
-
-struct PngWriter {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  ~PngWriter() { png_destroy_write_struct(&png, &info); }
-};
-
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + length);
-}
-
-void NoFlush(png_structp) {}
-
-[[noreturn]] void RaiseError(png_structp, png_const_charp message) { throw std::runtime_error(message); }
-void IgnoreWarning(png_structp, png_const_charp) {}
-
-}  // namespace
 
 std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rgba) {
   if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
     throw support::lang::ArgumentError("EncodePng: the texels do not match the size");
   }
-  std::vector<uint8_t> out;
-  PngWriter writer;
-  // libpng reports errors through the handler; throwing from it (instead of its longjmp) unwinds
-  // through C frames that hold no resources of ours, and the writer frees what libpng allocated.
-  writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, RaiseError, IgnoreWarning);
-  if (writer.png == nullptr) throw std::runtime_error("png_create_write_struct failed");
-  writer.info = png_create_info_struct(writer.png);
-  if (writer.info == nullptr) throw std::runtime_error("png_create_info_struct failed");
-  png_set_write_fn(writer.png, &out, AppendBytes, NoFlush);
-  png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(writer.png, writer.info);
-  const std::size_t stride = static_cast<std::size_t>(width) * 4;
-  for (int32_t row = 0; row < height; ++row) {
-    png_write_row(writer.png, rgba.data() + stride * static_cast<std::size_t>(row));
+  // The simplified API keeps libpng's error jumps inside libpng and reports failure as 0.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+    throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
   }
-  png_write_end(writer.png, nullptr);
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
+  }
+  out.resize(size);
   return out;
 }
 
@@ -77,8 +57,12 @@ std::string SaveRenderTextureToPNG(const engine::Ref<engine::RenderTexture>& rt,
   }
   const int32_t width = rt->Width();
   const int32_t height = rt->Height();
+  const engine::Ref<engine::RenderTexture> previous = engine::RenderTexture::active();
+  engine::RenderTexture::SetActive(rt);
+  // Nothing is drawn headless: the read gives the cleared target.
   engine::Texture2D texture("SavedRenderTexture", width, height, engine::TextureFormat::ARGB32, 1);
   texture.LoadRawTextureData(std::string(texture.RawDataSize(), '\0'));
+  engine::RenderTexture::SetActive(previous);
   // ARGB in memory, RGBA in the file.
   const std::string& argb = texture.RawTextureData();
   std::vector<uint8_t> rgba(argb.size());

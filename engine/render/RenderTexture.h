@@ -17,6 +17,10 @@ class RenderTexture final : public Texture {
 
   int32_t depth() const { return depthBits_; }
 
+  // The target that pixel reads come from; empty (or destroyed): the screen. One per world.
+  static Ref<RenderTexture> active();
+  static void SetActive(Ref<RenderTexture> target);
+
  private:
   RenderTexture(int32_t width, int32_t height, int32_t depthBits)
       : Texture("RenderTexture", width, height), depthBits_(depthBits) {}

@@ -62,6 +62,7 @@ TEST_F(HttpWebRequestTest, BlockingRequestPostsJsonAndAnswersAfterTheViewIsHidde
   EXPECT_EQ(log[0].method, "POST");
   EXPECT_EQ(log[0].body, R"({"uid":"u1"})");
   EXPECT_EQ(log[0].contentType, "application/json");
+  EXPECT_EQ(log[0].contentTypeHeaders, 1u);
   for (const auto& text : world.log->Texts()) EXPECT_EQ(text.find("u1"), std::string::npos) << text;
 }
 

@@ -67,6 +67,34 @@ TEST(PackageTest, CutsInputIntoMessages) {
   }
 }
 
+// However a stream is cut into chunks, the same messages come out: the state between chunks (a
+// half length, a half body, the rest of a skipped frame) is never lost.
+TEST(PackageTest, EverySplitOfAStreamGivesTheSameMessages) {
+  const int32_t saved = Package::MAX_SIZE;
+  Package::MAX_SIZE = 100;
+  Bytes stream = {0x02, 0x00, 'a', 'b', 0x00, 0x00, 0x03, 0x00, 'c', 'd', 'e'};
+  const Bytes big = Oversized();
+  stream.insert(stream.end(), big.begin(), big.end());
+  stream.insert(stream.end(), {0x01, 0x00, 'z'});
+  const std::vector<std::string> expected = {"ab", "cde", "y", "z"};
+  auto flatten = [](const std::vector<std::vector<std::string>>& outputs) {
+    std::vector<std::string> all;
+    for (const auto& chunk : outputs) all.insert(all.end(), chunk.begin(), chunk.end());
+    return all;
+  };
+  EXPECT_EQ(flatten(Feed({stream})), expected);
+  std::vector<Bytes> single;
+  for (const uint8_t byte : stream) single.push_back({byte});
+  EXPECT_EQ(flatten(Feed(single)), expected);
+  for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    EXPECT_EQ(flatten(Feed({Bytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut)),
+                            Bytes(stream.begin() + static_cast<std::ptrdiff_t>(cut), stream.end())})),
+              expected);
+  }
+  Package::MAX_SIZE = saved;
+}
+
 TEST(PackageTest, WarnsOnceForAnOversizedFrame) {
   vostre::test::CapturedLog log;
   const int32_t saved = Package::MAX_SIZE;

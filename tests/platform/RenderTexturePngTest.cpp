@@ -36,7 +36,11 @@ class RenderTexturePngTest : public ::testing::Test {
 TEST_F(RenderTexturePngTest, SavesADecodablePngInPersistentData) {
   vostre::test::CapturedLog log;
   const auto rt = engine::RenderTexture::Create(4, 4);
+  const auto before = engine::RenderTexture::Create(1, 1);
+  engine::RenderTexture::SetActive(before);
   const std::string path = SaveRenderTextureToPNG(rt, "123");
+  EXPECT_EQ(engine::RenderTexture::active(), before);
+  engine::RenderTexture::SetActive({});
   EXPECT_EQ(path, engine::Application::PersistentDataPath() + "/123.png");
   EXPECT_EQ(log->Texts(), (std::vector<std::string>{"正在保存PNG图片....123", path}));
 
