@@ -3,22 +3,12 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/TextSplit.h"
 #include "support/lang/NumberParse.h"
 #include "support/lang/Random.h"
 
 namespace Vostrelin {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
-}
 
 // The id part of an entry: the text before its first ",", or the whole entry.
 std::string_view IdText(std::string_view entry) { return entry.substr(0, entry.find(',')); }
@@ -50,7 +40,7 @@ int64_t EnemySkillModel::GetRandomSkill(const std::optional<std::string>& skills
     engine::Log::Error("请检查第一或者第二技能配置 未找到技能信息 怪物id=" + std::to_string(enemyid));
     return 0;
   }
-  const auto entries = Split(*skills, '|');
+  const auto entries = SplitText(*skills, '|');
   // A single entry is the skill whether or not it carries a weight.
   if (entries.size() == 1) return support::lang::ParseLong(IdText(entries[0]));
   const int r = support::lang::Random::Shared().Range(0, 100);
@@ -67,7 +57,7 @@ int64_t EnemySkillModel::GetRandomSkill(const std::optional<std::string>& skills
 std::vector<int64_t> EnemySkillModel::GetAllSkillId(const std::optional<std::string>& skills) {
   std::vector<int64_t> ids;
   if (!skills || skills->empty()) return ids;
-  for (const auto entry : Split(*skills, '|')) {
+  for (const auto entry : SplitText(*skills, '|')) {
     const std::string_view id = IdText(entry);
     if (!id.empty()) ids.push_back(support::lang::ParseLong(id));
   }

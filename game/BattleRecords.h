@@ -131,6 +131,9 @@ struct MazeEnemyInfo {
   std::optional<std::string> Enemytype;
   int64_t Attack = 0;
   float Hp = 0;
+
+  // The row of one level of an enemy type, from the configuration store; null when there is none.
+  static const MazeEnemyInfo* GetMazeEnemyLevelInfo(const std::string& enemyType, int32_t averagelevel);
 };
 GAME_RECORD_JSON(MazeEnemyInfo, Level, Enemytype, Attack, Hp)
 

@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ const RecordRegistration<ParticleSystemRenderer> particleRenderer("ParticleSyste
 const RecordRegistration<Animator> animator("Animator", [](auto&) {});
 const RecordRegistration<SkinnedMeshRenderer> skinnedMesh("SkinnedMeshRenderer", [](auto& r) {
   r.Field("sharedMaterials", &SkinnedMeshRenderer::sharedMaterials);
+});
+const RecordRegistration<MeshRenderer> meshRenderer("MeshRenderer", [](auto& r) {
+  r.Field("sharedMaterials", &MeshRenderer::sharedMaterials);
 });
 
 }  // namespace

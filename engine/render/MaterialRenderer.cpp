@@ -1,10 +1,10 @@
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/MaterialRenderer.h"
 
 #include <memory>
 
 namespace engine {
 
-const std::vector<Ref<Material>>& SkinnedMeshRenderer::materials() {
+const std::vector<Ref<Material>>& MaterialRenderer::materials() {
   if (instanced_) return instances_;
   instanced_ = true;
   for (const Ref<Material>& shared : sharedMaterials) {
@@ -24,7 +24,7 @@ const std::vector<Ref<Material>>& SkinnedMeshRenderer::materials() {
   return instances_;
 }
 
-Ref<Material> SkinnedMeshRenderer::material() {
+Ref<Material> MaterialRenderer::material() {
   const auto& all = materials();
   return all.empty() ? Ref<Material>() : all.front();
 }

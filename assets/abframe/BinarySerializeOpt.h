@@ -2,9 +2,12 @@
 // Writes and reads records in their stored forms for the build tools and the hot-update code (the
 // host itself never calls these): object streams (MS-NRBF) and XML. File writes replace the target
 // atomically, so a failure leaves the old file as it was. Failures of the file forms are logged on
-// the engine's error log and answered with false or none.
+// the engine's error log and answered with false or none. The asset-path forms read a text asset
+// of the content through the resource cache (which is why the class sits in this folder) and give
+// their reference back when they have read it.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,6 +16,12 @@
 #include <vector>
 
 #include "assets/TableFormat.h"
+#include "assets/abframe/ResourceManager.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
+#include "support/lang/ByteView.h"
+#include "support/lang/Exceptions.h"
 #include "support/nrbf/Reader.h"
 #include "support/nrbf/TypeMap.h"
 
@@ -60,6 +69,49 @@ class BinarySerializeOpt {
       return std::nullopt;
     }
     return types.Build<T>(*root);
+  }
+
+  // The record of the XML text asset at an asset path. The task fails with NullReferenceError when
+  // the content lacks the asset and with FormatError when the text is not the record's XML.
+  template <class T>
+  static engine::tasks::Task<T> XmlDeserializeRun(std::string path) {
+    engine::Ref<engine::TextAsset> text = co_await ResourceManager::Instance()->LoadResource<engine::TextAsset>(path);
+    if (!text) throw support::lang::NullReferenceError("cant load TextAsset: " + path);
+    std::optional<T> record;
+    std::exception_ptr failure;
+    try {
+      record = TableFormat<T>::FromXml(text->Text());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    ResourceManager::Instance()->ReleaseResource(text.template Cast<engine::Object>());
+    if (failure) std::rethrow_exception(failure);
+    co_return std::move(*record);
+  }
+
+  // The record of the object-stream text asset at an asset path; none, with "cant load TextAsset: "
+  // + path on the error log, when the content lacks it, and none, with "load TextAsset exception: "
+  // + path + "," + the failure, when the load fails or the bytes are not the record's stream.
+  template <class T>
+  static engine::tasks::Task<std::optional<T>> BinaryDeserilize(std::string path) {
+    std::optional<T> record;
+    engine::Ref<engine::TextAsset> text;
+    std::optional<std::string> failure;
+    try {
+      text = co_await ResourceManager::Instance()->LoadResource<engine::TextAsset>(path);
+      if (!text) {
+        engine::Log::Error("cant load TextAsset: " + path);
+        co_return std::nullopt;
+      }
+      record = TableFormat<T>::FromBinary(support::lang::AsBytes(text->Bytes()));
+    } catch (const std::exception& error) {
+      failure = error.what();
+      record.reset();
+    }
+    // The reference goes back whether or not the bytes read.
+    if (text) ResourceManager::Instance()->ReleaseResource(text.template Cast<engine::Object>());
+    if (failure) engine::Log::Error("load TextAsset exception: " + path + "," + *failure);
+    co_return record;
   }
 
   // Raises support::lang::FormatError for text that is not the record's XML.

@@ -1,4 +1,4 @@
-#include "assets/BinarySerializeOpt.h"
+#include "assets/abframe/BinarySerializeOpt.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "assets/BinarySerializeOpt.h"
+#include "assets/abframe/BinarySerializeOpt.h"
 #include "support/nrbf/NrbfError.h"
 #include "tests/fixtures/CapturedLog.h"
 #include "tests/fixtures/TempFolder.h"
