@@ -58,7 +58,7 @@ void MapCheckReset::Awake() {
 void MapCheckReset::Start() {
   if (BrimelFrame::Tool::TimeInvoke* timer = BrimelFrame::Tool::TimeInvoke::Instance().Get()) {
     // The callback may outlive the road: it holds the component's handle and tests it first.
-    engine::Ref<MapCheckReset> self = sceneObject()->GetComponent<MapCheckReset>();
+    engine::Ref<MapCheckReset> self(this);
     timer->AddTimeTask(
         [self] {
           if (!self) return;

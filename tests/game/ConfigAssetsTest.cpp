@@ -68,7 +68,10 @@ TEST_F(ConfigAssetsTest, CallsMadeWhileTheFirstLoadIsPendingShareIt) {
 TEST_F(ConfigAssetsTest, AMissingAssetGivesEmptyValuesAndIsTriedAgain) {
   Start();
   EXPECT_EQ(Run(GameConfigAssets::GetValue("ChallengeSaveLimit")), "");
+  const std::size_t missesLogged = Texts(LogChannel::Error).size();
+  ASSERT_GT(missesLogged, 0u);
   EXPECT_FALSE(Run(GameConfigAssets::mGameConfigAssets()));
+  EXPECT_GT(Texts(LogChannel::Error).size(), missesLogged) << "the null result was not cached: the cache is asked again";
   EXPECT_TRUE(Run(GameConfigAssets::ConfigassetsDic())->empty()) << "the index stays empty";
 }
 

@@ -194,6 +194,14 @@ TEST_F(RoadTest, CreationSizesTheSpritesAndStartLaysTheRingOut) {
   EXPECT_EQ(trigger->transform()->localPosition(), (Vector3{0, 0, -180}));
 }
 
+TEST_F(RoadTest, ARoadDestroyedBeforeItsTriggerTimerLeavesTheTriggerAlone) {
+  t.Step();
+  engine::Object::Destroy(road);
+  t.Step(20);
+  EXPECT_EQ(trigger->transform()->localPosition(), (Vector3{}));
+  EXPECT_TRUE(t.log->Texts(LogChannel::Error).empty());
+}
+
 TEST_F(RoadTest, TheResetCheckRunsEverySeventhFrameAndKeepsHalfTheOvershoot) {
   t.Step();  // frame 1: start, and the first count
   const std::vector<float> laid = Zs(reset->mapList);
