@@ -73,14 +73,24 @@ TEST(CDNABUpdateInfo, OutOfRangeNumbersKeepTheirDefaultsWithAWarning) {
     CDNABUpdateInfo expected;
     std::vector<std::string> warnings;
   };
+  // The records that differ from the defaults, member by member (an aggregate list that stops
+  // before the digest text trips g++ 12's uninitialised-use warning at -O3).
+  auto info = [](bool useCdn, bool openLog, int32_t versionCode, int32_t updateBundleCode) {
+    CDNABUpdateInfo record;
+    record.UseCDN = useCdn;
+    record.OpenLog = openLog;
+    record.VersionCode = versionCode;
+    record.UpdateBundleCode = updateBundleCode;
+    return record;
+  };
   const std::string outOfRange = " is out of range; keeping its default";
   const std::vector<Case> cases = {
-      {R"({"VersionCode":1e400,"UseCDN":true})", {true, false, true, 1, false, false, 0}, {"VersionCode" + outOfRange}},
-      {R"({"UpdateBundleCode":-1E+400,"VersionCode":3000000000})", {}, {"VersionCode" + outOfRange, "UpdateBundleCode" + outOfRange}},
-      {R"({"Unknown":[1e999,{"x":-2e400}],"OpenLog":false})", {false, false, false, 1, false, false, 0}, {}},
-      {R"({"UseCDN":1e400})", {}, {"UseCDN is number, not the expected type; keeping its default"}},
-      {R"({"Note":"1e400 \" 1e400","UpdateBundleCode":7})", {false, false, true, 1, false, false, 7}, {}},
-      {R"({"VersionCode":1e-400})", {false, false, true, 0, false, false, 0}, {}},
+      {R"({"VersionCode":1e400,"UseCDN":true})", info(true, true, 1, 0), {"VersionCode" + outOfRange}},
+      {R"({"UpdateBundleCode":-1E+400,"VersionCode":3000000000})", info(false, true, 1, 0), {"VersionCode" + outOfRange, "UpdateBundleCode" + outOfRange}},
+      {R"({"Unknown":[1e999,{"x":-2e400}],"OpenLog":false})", info(false, false, 1, 0), {}},
+      {R"({"UseCDN":1e400})", info(false, true, 1, 0), {"UseCDN is number, not the expected type; keeping its default"}},
+      {R"({"Note":"1e400 \" 1e400","UpdateBundleCode":7})", info(false, true, 1, 7), {}},
+      {R"({"VersionCode":1e-400})", info(false, true, 0, 0), {}},
   };
   for (const Case& c : cases) {
     CapturedLog log;

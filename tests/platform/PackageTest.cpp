@@ -40,9 +40,14 @@ struct InputCase {
 };
 
 Bytes Oversized() {
-  Bytes chunk{0xC8, 0x00};
-  chunk.insert(chunk.end(), 200, 0x01);  // a body that would read as lengths if it were not skipped
-  chunk.insert(chunk.end(), {0x01, 0x00, 'y'});
+  // A body that would read as lengths if it were not skipped. Built at its full size first: growing
+  // a two-byte vector trips g++ 12's bounds warning at -O3.
+  Bytes chunk(2 + 200 + 3, 0x01);
+  chunk[0] = 0xC8;
+  chunk[1] = 0x00;
+  chunk[202] = 0x01;
+  chunk[203] = 0x00;
+  chunk[204] = 'y';
   return chunk;
 }
 
