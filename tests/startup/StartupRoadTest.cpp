@@ -1,11 +1,16 @@
 // The start-up road on the in-memory load mode and the in-process hot-update runtime: a task of the
 // road that fails, awaited or not, stops the road with the failure's text instead of leaving it
-// waiting for ever with nothing logged.
+// waiting for ever with nothing logged; the bar follows the hot progress to the end of the road and
+// holds while the device is offline.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/app/Application.h"
+#include "platform/MyChannelAdapter.h"
+#include "runtime/sdk/AnalyticsSdk.h"
+#include "startup/StartupAnalytics.h"
 #include "startup/StartupRoad.h"
 #include "tests/fixtures/ContractModule.h"
 #include "tests/fixtures/HotStoreFixture.h"
@@ -14,10 +19,22 @@ namespace {
 
 using vostre::app::StartupRoad;
 
+// A loading panel whose progress the test sets.
+float steppedProgress = 0;
+
+class SteppedPanel : public runtime::hotrt::HotObject {
+ public:
+  void InitLoadingPanel(runtime::hotrt::HotBytes bytes) { received = bytes ? static_cast<int64_t>(bytes->size()) : -1; }
+  float GetConfigLoaderProgress() const { return steppedProgress; }
+  int64_t received = 0;
+};
+
 class StartupRoadTest : public vostre::test::HotStoreFixture {
  protected:
   void SetUp() override {
     HotStoreFixture::SetUp();
+    // The road fetches the purchase-report rules once a run, on the adapter of this world.
+    BrimelFrame::Platform::MyChannelAdapter::ResetRunState();
     runtime->RegisterModule("HotFix_Vostre", [](runtime::hotrt::HotRegistrar& registrar, const char*) {
       return vostre::test::RegisterContractModule(registrar);
     });
@@ -26,11 +43,7 @@ class StartupRoadTest : public vostre::test::HotStoreFixture {
 
   // Runs the road with the bundles written; the first load of a bundle raises.
   void RunWithAFailingLoad() {
-    for (const auto& [bundle, assets] : pending) {
-      engine::BundleWriter writer(bundle);
-      for (const auto& [name, bytes] : assets) writer.AddAsset(name, engine::AssetKind::Text, bytes);
-      Bundle(writer, bundle);
-    }
+    WriteBundles();
     task = road.Run();
     ASSERT_FALSE(modes.empty());
     Mode().raiseCount = 1;  // the loads asked for so far wait a frame first
@@ -59,6 +72,79 @@ TEST_F(StartupRoadTest, AFailingImageRegistrationStopsTheRoadWithTheReason) {
   RunWithAFailingLoad();
   EXPECT_EQ(Mode().calls.front(), "images");
   ExpectStoppedWith("bundle read failed: images");
+}
+
+class StartupRoadProgressTest : public vostre::test::HotStoreFixture {
+ protected:
+  void SetUp() override {
+    HotStoreFixture::SetUp();
+    // The road fetches the purchase-report rules once a run, on the adapter of this world.
+    BrimelFrame::Platform::MyChannelAdapter::ResetRunState();
+    steppedProgress = 0;
+    runtime->RegisterModule("HotFix_Vostre", [](runtime::hotrt::HotRegistrar& registrar, const char*) {
+      registrar.Class<SteppedPanel>("HotFix_Vostre.UI_Hot.LoadingPanel")
+          .Constructor<>()
+          .Method("InitLoadingPanel", &SteppedPanel::InitLoadingPanel)
+          .Method("GetConfigLoaderProgress", &SteppedPanel::GetConfigLoaderProgress);
+      return true;
+    });
+    File("hotfix", kModulePath, ModuleEnvelope());
+    File("config", "Assets/Configs/ProtoBytes/ConfigDatabase.bytes", "database");
+  }
+
+  void TearDown() override {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    HotStoreFixture::TearDown();
+  }
+
+  void RunToHandOff() {
+    WriteBundles();
+    task = road.Run();
+    vostre::test::StepUntil(world, [&] { return road.CurrentStage() == StartupRoad::Stage::HandOff || road.Ended(); });
+    ASSERT_EQ(road.CurrentStage(), StartupRoad::Stage::HandOff) << static_cast<int>(road.CurrentStage()) << " " << road.Error();
+  }
+
+  StartupRoad road{nullptr};
+  engine::tasks::Task<void> task;
+};
+
+TEST_F(StartupRoadProgressTest, TheBarFollowsTheHotProgressAndTheRoadEndsWhenItIsFull) {
+  RunToHandOff();
+  steppedProgress = 0.5f;
+  world.Step();
+  EXPECT_EQ(road.Bar().Text(), "50%");
+  EXPECT_FALSE(road.Ended());
+  // Offline frames hold the bar where it was.
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  steppedProgress = 0.75f;
+  for (int frame = 0; frame < 5; ++frame) world.Step();
+  EXPECT_EQ(road.Bar().Text(), "50%");
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  world.Step();
+  EXPECT_EQ(road.Bar().Text(), "75%");
+  steppedProgress = 1.0f;
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return road.Ended(); }));
+  EXPECT_TRUE(road.Done()) << road.Error();
+  EXPECT_EQ(road.Bar().Text(), "100%");
+  EXPECT_FLOAT_EQ(road.Bar().Value(), 1.0f);
+}
+
+TEST_F(StartupRoadProgressTest, UpdateInformationLogsItsFlagsAndStartsAnalyticsWhenAsked) {
+  runtime::sdk::AnalyticsSdk::ResetCalls();
+  vostre::app::StartupAnalytics::Reset();
+  road.OnGetCDNUpdateInfo(std::nullopt);
+  EXPECT_FALSE(vostre::app::StartupAnalytics::MHasInitUpdateData());
+  BrimelFrame::ABFrame::CDNABUpdateInfo info;
+  road.OnGetCDNUpdateInfo(info);
+  EXPECT_EQ(Count(engine::LogChannel::Info, " OpenUpdateData False UseMainUpdate False"), 1);
+  EXPECT_FALSE(vostre::app::StartupAnalytics::MHasInitUpdateData());
+  info.OpenUpdateData = true;
+  info.UseMainUpdate = true;  // no forced update asked for: no panel
+  road.OnGetCDNUpdateInfo(info);
+  EXPECT_EQ(Count(engine::LogChannel::Info, " OpenUpdateData True UseMainUpdate True"), 1);
+  EXPECT_TRUE(vostre::app::StartupAnalytics::MHasInitUpdateData());
+  EXPECT_EQ(road.UpdatePanel(), nullptr);
+  vostre::app::StartupAnalytics::Reset();
 }
 
 }  // namespace
