@@ -86,7 +86,14 @@ void StartupRoad::UpdateLoadingProgress() {
   }
   if (!hasClickStart_ || !progressMethod_ || barFull_) return;
   const HotValue value = progressMethod_->Invoke(loadingPanel_, {});
-  hotProgress_ = std::holds_alternative<float>(value) ? std::get<float>(value) : 0.0f;
+  if (std::holds_alternative<float>(value)) {
+    hotProgress_ = std::get<float>(value);
+  } else {
+    // Once: the same answer would be logged every frame for the rest of the run.
+    if (!progressNotFloatLogged_) MyDebuger::LogError(std::string(HotContract::kGetConfigLoaderProgress) + " gave no float: counted as 0");
+    progressNotFloatLogged_ = true;
+    hotProgress_ = 0;
+  }
   if (!bar_.HotStep(deltaTime, hotProgress_, progressCurve_)) return;
   barFull_ = true;
   if (preloader_) preloader_->SetCanChangScene(true);

@@ -83,6 +83,7 @@ class StartupRoad {
   const runtime::hotrt::HotMethod* progressMethod_ = nullptr;
   bool hasClickStart_ = false;
   bool barFull_ = false;
+  bool progressNotFloatLogged_ = false;
   LoadingProgress bar_;
   engine::AnimationCurve progressCurve_ = engine::AnimationCurve::Constant(0, 1, 1);
   std::unique_ptr<BrimelFrame::ABFrame::MainAppUpdatePanel> updatePanel_;

@@ -21,11 +21,14 @@ using vostre::app::StartupRoad;
 
 // A loading panel whose progress the test sets.
 float steppedProgress = 0;
+// The panel answers its progress as a double, which the road does not take.
+bool steppedAsDouble = false;
 
 class SteppedPanel : public runtime::hotrt::HotObject {
  public:
   void InitLoadingPanel(runtime::hotrt::HotBytes bytes) { received = bytes ? static_cast<int64_t>(bytes->size()) : -1; }
   float GetConfigLoaderProgress() const { return steppedProgress; }
+  double GetConfigLoaderProgressWide() const { return steppedProgress; }
   int64_t received = 0;
 };
 
@@ -82,10 +85,14 @@ class StartupRoadProgressTest : public vostre::test::HotStoreFixture {
     BrimelFrame::Platform::MyChannelAdapter::ResetRunState();
     steppedProgress = 0;
     runtime->RegisterModule("HotFix_Vostre", [](runtime::hotrt::HotRegistrar& registrar, const char*) {
-      registrar.Class<SteppedPanel>("HotFix_Vostre.UI_Hot.LoadingPanel")
-          .Constructor<>()
-          .Method("InitLoadingPanel", &SteppedPanel::InitLoadingPanel)
-          .Method("GetConfigLoaderProgress", &SteppedPanel::GetConfigLoaderProgress);
+      auto panel = registrar.Class<SteppedPanel>("HotFix_Vostre.UI_Hot.LoadingPanel")
+                       .Constructor<>()
+                       .Method("InitLoadingPanel", &SteppedPanel::InitLoadingPanel);
+      if (steppedAsDouble) {
+        panel.Method("GetConfigLoaderProgress", &SteppedPanel::GetConfigLoaderProgressWide);
+      } else {
+        panel.Method("GetConfigLoaderProgress", &SteppedPanel::GetConfigLoaderProgress);
+      }
       return true;
     });
     File("hotfix", kModulePath, ModuleEnvelope());
@@ -94,6 +101,7 @@ class StartupRoadProgressTest : public vostre::test::HotStoreFixture {
 
   void TearDown() override {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    steppedAsDouble = false;
     HotStoreFixture::TearDown();
   }
 
@@ -129,6 +137,18 @@ TEST_F(StartupRoadProgressTest, TheBarFollowsTheHotProgressAndTheRoadEndsWhenItI
   EXPECT_FLOAT_EQ(road.Bar().Value(), 1.0f);
 }
 
+TEST_F(StartupRoadProgressTest, AProgressOfAnotherTypeCountsAsZeroAndIsLoggedOnce) {
+  steppedAsDouble = true;
+  RunToHandOff();
+  steppedProgress = 1.0f;
+  for (int frame = 0; frame < 10; ++frame) world.Step();
+  EXPECT_FALSE(road.Ended());
+  // The fill stopped at the hand-off; the bar keeps it.
+  EXPECT_FLOAT_EQ(road.Bar().Value(), road.Bar().SimulatedFill());
+  EXPECT_LT(road.Bar().Value(), 1.0f);
+  EXPECT_EQ(Count(engine::LogChannel::Error, "[MyLog]GetConfigLoaderProgress gave no float: counted as 0"), 1);
+}
+
 TEST_F(StartupRoadProgressTest, UpdateInformationLogsItsFlagsAndStartsAnalyticsWhenAsked) {
   runtime::sdk::AnalyticsSdk::ResetCalls();
   vostre::app::StartupAnalytics::Reset();
@@ -145,6 +165,20 @@ TEST_F(StartupRoadProgressTest, UpdateInformationLogsItsFlagsAndStartsAnalyticsW
   EXPECT_TRUE(vostre::app::StartupAnalytics::MHasInitUpdateData());
   EXPECT_EQ(road.UpdatePanel(), nullptr);
   vostre::app::StartupAnalytics::Reset();
+}
+
+TEST_F(StartupRoadProgressTest, AForcedUpdateWithoutTheBuiltInPanelIsLoggedAndTheRoadGoesOn) {
+  BrimelFrame::ABFrame::CDNABUpdateInfo info;
+  info.UseMainUpdate = true;
+  info.ForceUpdate = true;
+  info.UpdateBundleCode = 1000;  // above the test settings' bundle code
+  road.OnGetCDNUpdateInfo(info);
+  EXPECT_EQ(road.UpdatePanel(), nullptr);
+  EXPECT_EQ(Count(engine::LogChannel::Error, "[MyLog]the built-in AppUpdatePanel is missing: the forced update cannot be offered"), 1);
+  RunToHandOff();
+  steppedProgress = 1.0f;
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return road.Ended(); }));
+  EXPECT_TRUE(road.Done()) << road.Error();
 }
 
 }  // namespace
