@@ -20,6 +20,7 @@
 #include "startup/ForcedUpdateCheck.h"
 #include "startup/HotContract.h"
 #include "startup/HotContractCheck.h"
+#include "startup/LoadingTexts.h"
 #include "startup/StartupAnalytics.h"
 #include "startup/StartupSound.h"
 #include "support/lang/ToText.h"
@@ -112,7 +113,9 @@ Task<void> StartupRoad::Steps() {
   // and the screen goes on without them.
   const engine::Ref<BrimelFrame::VersionInfo> version = BrimelFrame::VersionInfoSource::MVersionInfo();
   const BrimelFrame::VersionPlatformInfo* platform = version ? version->GetCurPlatformInfo() : nullptr;
+  if (version) versionText_ = VersionText(*version);
   if (platform) {
+    resText_ = ResText(*platform);
     BrimelFrame::Platform::MyChannelAdapter::InitPurchApplyDatas(platform->CDNUrl + version->PackageName() + kPurchaseRulesFile);
   } else {
     MyDebuger::LogError("the version settings have no record for this platform: no purchase-report rules");
@@ -132,6 +135,7 @@ Task<void> StartupRoad::Steps() {
     co_return;
   }
 
+  resText_ += ResTextVersion(ABManager::ABMD5Version());
   MyDebuger::Log("OnGetAssetBundle====");
   StartupAnalytics::TrackAndFlush(kCatalogueEvent);
   ResourceManager::Instance()->Init();

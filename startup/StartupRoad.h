@@ -54,6 +54,9 @@ class StartupRoad {
   // The hot progress, 0 before the hand-off.
   float HotProgress() const { return hotProgress_; }
   const LoadingProgress& Bar() const { return bar_; }
+  // The build and content texts; the content one stays empty without a platform record.
+  const std::string& MVersionTxt() const { return versionText_; }
+  const std::string& MResTxt() const { return resText_; }
   const BrimelFrame::ABFrame::MainAppUpdatePanel* UpdatePanel() const { return updatePanel_.get(); }
   // The page the offline notice shows on; without one an offline spell only holds the bar.
   void SetTipPage(engine::Ref<BrimelFrame::Startup::TipPage> page) { tipPage_ = std::move(page); }
@@ -84,6 +87,8 @@ class StartupRoad {
   bool hasClickStart_ = false;
   bool barFull_ = false;
   bool progressNotFloatLogged_ = false;
+  std::string versionText_;
+  std::string resText_;
   LoadingProgress bar_;
   engine::AnimationCurve progressCurve_ = engine::AnimationCurve::Constant(0, 1, 1);
   std::unique_ptr<BrimelFrame::ABFrame::MainAppUpdatePanel> updatePanel_;

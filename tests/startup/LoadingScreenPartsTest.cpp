@@ -12,6 +12,7 @@
 #include "startup/ForcedUpdateCheck.h"
 #include "startup/HiddenTaps.h"
 #include "startup/LoadingProgress.h"
+#include "startup/LoadingTexts.h"
 #include "startup/StartupAnalytics.h"
 #include "tests/fixtures/TestWorld.h"
 
@@ -121,6 +122,20 @@ TEST(ForcedUpdateCheckTest, OnlyAForcedUpdateToAHigherCodeIsDue) {
     info.UpdateBundleCode = c.update;
     EXPECT_EQ(ForcedUpdateCheck::Due(info, c.installed), c.due) << c.force << " " << c.installed << " " << c.update;
   }
+}
+
+TEST(LoadingTextsTest, TheBuildAndContentTextsKeepTheirLeadingBlanks) {
+  BrimelFrame::VersionInfo version;
+  version.BundleVersionCode = 5;
+  version.Version = "1.2.3";
+  EXPECT_EQ(vostre::app::VersionText(version), " code 5 v 1.2.3");
+  BrimelFrame::VersionPlatformInfo platform;
+  platform.MAssetLoadModel = BrimelFrame::ABFrame::AssetLoadModel::AllCDN;
+  platform.MPackageType = BrimelFrame::PackageType::Produce;
+  EXPECT_EQ(vostre::app::ResText(platform) + vostre::app::ResTextVersion(""), " M AllCDN T Produce v ");
+  platform.MAssetLoadModel = BrimelFrame::ABFrame::AssetLoadModel::HotSingletonFix;
+  platform.MPackageType = BrimelFrame::PackageType::TestIn;
+  EXPECT_EQ(vostre::app::ResText(platform) + vostre::app::ResTextVersion("7"), " M HotSingletonFix T TestIn v 7");
 }
 
 TEST(StartupAnalyticsTest, StartsOnceAndHandsTheEventsTrackedBeforeToTheSdk) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "assets/abframe/ABManager.h"
 #include "platform/MyChannelAdapter.h"
 #include "runtime/sdk/AnalyticsSdk.h"
 #include "startup/StartupAnalytics.h"
@@ -135,6 +136,8 @@ TEST_F(StartupRoadProgressTest, TheBarFollowsTheHotProgressAndTheRoadEndsWhenItI
   EXPECT_TRUE(road.Done()) << road.Error();
   EXPECT_EQ(road.Bar().Text(), "100%");
   EXPECT_FLOAT_EQ(road.Bar().Value(), 1.0f);
+  EXPECT_EQ(road.MVersionTxt(), " code 0 v ");
+  EXPECT_EQ(road.MResTxt(), " M Singleton T Produce v " + BrimelFrame::ABFrame::ABManager::ABMD5Version());
 }
 
 TEST_F(StartupRoadProgressTest, AProgressOfAnotherTypeCountsAsZeroAndIsLoggedOnce) {
