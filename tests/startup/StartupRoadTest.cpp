@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/ui/Canvas.h"
 #include "assets/abframe/ABManager.h"
 #include "platform/MyChannelAdapter.h"
 #include "runtime/sdk/AnalyticsSdk.h"
@@ -168,6 +169,25 @@ TEST_F(StartupRoadProgressTest, UpdateInformationLogsItsFlagsAndStartsAnalyticsW
   EXPECT_TRUE(vostre::app::StartupAnalytics::MHasInitUpdateData());
   EXPECT_EQ(road.UpdatePanel(), nullptr);
   vostre::app::StartupAnalytics::Reset();
+}
+
+TEST_F(StartupRoadProgressTest, AForcedUpdateBeforeTheCatalogueShowsThePanelUnderTheCanvasAndEndsTheRoad) {
+  resources.Write("AppUpdatePanel.prefab", R"({"name": "AppUpdatePanel"})");
+  const auto canvas = engine::SceneObject::CreateUI("Canvas")->AddComponent<engine::Canvas>();
+  BrimelFrame::ABFrame::CDNABUpdateInfo info;
+  info.UseMainUpdate = true;
+  info.ForceUpdate = true;
+  info.UpdateBundleCode = 1000;
+  road.OnGetCDNUpdateInfo(info);
+  ASSERT_NE(road.UpdatePanel(), nullptr);
+  const auto panels = canvas->transform()->childCount();
+  EXPECT_EQ(panels, 1);
+  WriteBundles();
+  task = road.Run();
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return road.Ended(); }));
+  EXPECT_TRUE(road.ForcedUpdate());
+  EXPECT_EQ(road.Error(), "installed bundle code 0");
+  EXPECT_EQ(Count(engine::LogChannel::Info, "[MyLog]LoadAssembly Success"), 0);
 }
 
 TEST_F(StartupRoadProgressTest, AForcedUpdateWithoutTheBuiltInPanelIsLoggedAndTheRoadGoesOn) {
