@@ -190,6 +190,17 @@ TEST_F(StartupRoadProgressTest, AForcedUpdateBeforeTheCatalogueShowsThePanelUnde
   EXPECT_EQ(Count(engine::LogChannel::Info, "[MyLog]LoadAssembly Success"), 0);
 }
 
+TEST_F(StartupRoadProgressTest, WithoutAPlatformRecordTheRulesAreSkippedWithAnErrorAndTheScreenRuns) {
+  resources.Write("VersionInfoAssets.asset", R"({"type": "BrimelFrame.VersionInfo", "value": {"PlatformInfos": []}})");
+  WriteBundles();
+  task = road.Run();
+  for (int frame = 0; frame < 30; ++frame) world.Step();
+  EXPECT_EQ(Count(engine::LogChannel::Error, "[MyLog]the version settings have no record for this platform: no purchase-report rules"), 1);
+  EXPECT_EQ(road.MResTxt(), "");
+  EXPECT_EQ(road.MVersionTxt(), " code 0 v ");
+  EXPECT_GT(road.Bar().Value(), 0.0f);
+}
+
 TEST_F(StartupRoadProgressTest, AForcedUpdateWithoutTheBuiltInPanelIsLoggedAndTheRoadGoesOn) {
   BrimelFrame::ABFrame::CDNABUpdateInfo info;
   info.UseMainUpdate = true;
