@@ -69,6 +69,16 @@ void StartupRoad::OnGetCDNUpdateInfo(const std::optional<BrimelFrame::ABFrame::C
   updatePanel_ = ForcedUpdateCheck::Open(*info);
 }
 
+void StartupRoad::OnLogBtnClick(float realTime) {
+  if (!taps_.Tap(HiddenTaps::Button::Log, realTime)) return;
+  MyDebuger::InitLogger(LogLevel::All);
+  engine::Log::Info("OnLogBtnClick");
+}
+
+void StartupRoad::OnUseLoginPanelBtnClick(float realTime, const engine::Ref<engine::Image>& buttonImage) {
+  if (taps_.Tap(HiddenTaps::Button::LoginPanel, realTime) && buttonImage) buttonImage->SetColor(engine::Color::White());
+}
+
 bool StartupRoad::UpdateCheckNetWork() {
   using BrimelFrame::Startup::TipType;
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {

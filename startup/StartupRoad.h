@@ -16,6 +16,8 @@
 #include "assets/CDNABUpdateInfo.h"
 #include "assets/hotload/MetaDllLoadInfo.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "startup/HiddenTaps.h"
 #include "startup/LoadingProgress.h"
 #include "startup/MainAppUpdatePanel.h"
 #include "startup/PreLoadAssetBundleAsync.h"
@@ -60,6 +62,10 @@ class StartupRoad {
   const BrimelFrame::ABFrame::MainAppUpdatePanel* UpdatePanel() const { return updatePanel_.get(); }
   // The page the offline notice shows on; without one an offline spell only holds the bar.
   void SetTipPage(engine::Ref<BrimelFrame::Startup::TipPage> page) { tipPage_ = std::move(page); }
+  // The hidden switches, at the real time of the tap: the log button's turns full logging on; the
+  // login-panel button's turns its image white.
+  void OnLogBtnClick(float realTime);
+  void OnUseLoginPanelBtnClick(float realTime, const engine::Ref<engine::Image>& buttonImage);
   // The update information's handling, also when it arrives after the catalogue.
   void OnGetCDNUpdateInfo(const std::optional<BrimelFrame::ABFrame::CDNABUpdateInfo>& info);
   const BrimelFrame::ABFrame::MetaDllLoadInfo& Images() const { return images_; }
@@ -90,6 +96,7 @@ class StartupRoad {
   std::string versionText_;
   std::string resText_;
   LoadingProgress bar_;
+  HiddenTaps taps_;
   engine::AnimationCurve progressCurve_ = engine::AnimationCurve::Constant(0, 1, 1);
   std::unique_ptr<BrimelFrame::ABFrame::MainAppUpdatePanel> updatePanel_;
   std::optional<BrimelFrame::ABFrame::PreLoadAssetBundleAsync> preloader_;

@@ -9,6 +9,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/MyDebuger.h"
 #include "assets/abframe/ABManager.h"
 #include "platform/MyChannelAdapter.h"
 #include "runtime/sdk/AnalyticsSdk.h"
@@ -199,6 +201,20 @@ TEST_F(StartupRoadProgressTest, WithoutAPlatformRecordTheRulesAreSkippedWithAnEr
   EXPECT_EQ(road.MResTxt(), "");
   EXPECT_EQ(road.MVersionTxt(), " code 0 v ");
   EXPECT_GT(road.Bar().Value(), 0.0f);
+}
+
+TEST_F(StartupRoadProgressTest, TheHiddenSwitchesTurnLoggingOnAndTheButtonWhite) {
+  const auto image = engine::SceneObject::CreateUI("LoginPanelBtn")->AddComponent<engine::Image>();
+  image->SetColor(engine::Color{0, 0, 0, 1});
+  for (int tap = 0; tap < 8; ++tap) {
+    road.OnLogBtnClick(10.0f + 0.5f * static_cast<float>(tap));
+    road.OnUseLoginPanelBtnClick(10.25f + 0.5f * static_cast<float>(tap), image);
+    // The log button's first tap starts its chain; the login-panel button's first follows it
+    // within the shared second, so that chain fires one tap earlier.
+    EXPECT_EQ(Count(engine::LogChannel::Info, "OnLogBtnClick"), tap >= 7 ? 1 : 0) << tap;
+    EXPECT_EQ(image->color() == engine::Color::White(), tap >= 6) << tap;
+  }
+  EXPECT_EQ(MyDebuger::Level(), LogLevel::All);
 }
 
 TEST_F(StartupRoadProgressTest, AForcedUpdateWithoutTheBuiltInPanelIsLoggedAndTheRoadGoesOn) {
