@@ -111,7 +111,8 @@ void StartupRoad::UpdateLoadingProgress() {
 }
 
 Task<void> StartupRoad::Frames() {
-  while (!Ended()) {
+  // At a forced update only the app-update panel works on, so the frames go on for it.
+  while (!Done() && !Stopped()) {
     if (!UpdateCheckNetWork()) UpdateLoadingProgress();
     if (updatePanel_) updatePanel_->UpdateShow();
     co_await engine::tasks::NextFrame();

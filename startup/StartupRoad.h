@@ -72,7 +72,7 @@ class StartupRoad {
 
  private:
   engine::tasks::Task<void> Steps();
-  // The loading screen's per-frame work, until the road ends.
+  // The loading screen's per-frame work, until the road is done or stopped.
   engine::tasks::Task<void> Frames();
   // True while offline: the bar holds and the offline notice shows.
   bool UpdateCheckNetWork();

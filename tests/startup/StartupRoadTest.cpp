@@ -189,6 +189,10 @@ TEST_F(StartupRoadProgressTest, AForcedUpdateBeforeTheCatalogueShowsThePanelUnde
   ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return road.Ended(); }));
   EXPECT_TRUE(road.ForcedUpdate());
   EXPECT_EQ(road.Error(), "installed bundle code 0");
+  // The panel works on: the bar still steps while the frames run.
+  const float before = road.Bar().SimulatedFill();
+  world.Step();
+  EXPECT_GT(road.Bar().SimulatedFill(), before);
   EXPECT_EQ(Count(engine::LogChannel::Info, "[MyLog]LoadAssembly Success"), 0);
 }
 
