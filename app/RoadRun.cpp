@@ -36,14 +36,9 @@ const char* StageText(Stage stage) {
     case Stage::HandOff: return "handed off; the hot-update module is loading";
     case Stage::Done: return "hand-off complete";
     case Stage::Stopped: return "stopped";
+    case Stage::ForcedUpdate: return "a forced app update is required";
   }
   return "";
-}
-
-// Until the hand-off the bar shows a slow fill to 30 %; then the hot progress.
-float BarValue(const StartupRoad& road) {
-  const float fill = std::min(0.3f, engine::Time::realtimeSinceStartup() / 7.0f);
-  return std::max(fill, std::clamp(road.HotProgress(), 0.0f, 1.0f));
 }
 
 class ProgressView {
@@ -60,7 +55,7 @@ class ProgressView {
   }
 
   void Frame(const StartupRoad& road) {
-    const int percent = static_cast<int>(std::floor(BarValue(road) * 100));
+    const int percent = static_cast<int>(std::floor(road.Bar().Value() * 100));
     if (terminal_) {
       constexpr int kWidth = 30;
       const int filled = percent * kWidth / 100;
@@ -84,7 +79,7 @@ class ProgressView {
 };
 
 engine::tasks::Task<void> Show(const StartupRoad& road, ProgressView& view) {
-  while (!road.Done() && !road.Stopped()) {
+  while (!road.Ended()) {
     view.Frame(road);
     co_await engine::tasks::NextFrame();
   }
@@ -133,16 +128,20 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   ProgressView view(out, terminal);
   StartupRoad road([&](Stage stage, const std::string& detail) {
     view.Stage(stage, detail);
-    if (stage == Stage::Done || stage == Stage::Stopped) world.Quit();
+    if (stage == Stage::Done || stage == Stage::Stopped || stage == Stage::ForcedUpdate) world.Quit();
   });
   auto running = road.Run();
   auto showing = Show(road, view);
-  if (!road.Done() && !road.Stopped()) world.RunSeconds(static_cast<float>(options.timeoutSeconds));
+  if (!road.Ended()) world.RunSeconds(static_cast<float>(options.timeoutSeconds));
   view.End();
 
   if (road.Done()) {
     out << "vostre: hand-off complete after " << engine::Time::frameCount() << " frames\n";
     return kRoadComplete;
+  }
+  if (road.ForcedUpdate()) {
+    err << "vostre: start-up stopped before the hand-off: a forced app update is required (" << road.Error() << ")\n";
+    return kRoadStopped;
   }
   if (road.Stopped()) {
     err << "vostre: start-up stopped before the hand-off: " << road.Error() << "\n";

@@ -38,6 +38,17 @@ bool IsMinuteQuery(const std::string& request, const std::string& path) {
   return !minute.empty() && minute.size() <= 2 && std::all_of(minute.begin(), minute.end(), ::isdigit) && std::stoi(minute) < 60;
 }
 
+// The purchase-report rules are fetched beside the road, so they may come anywhere in the log: takes
+// them out and counts them.
+int TakeRulesRequests(std::vector<std::string>& seen) {
+  const auto rules = std::remove_if(seen.begin(), seen.end(), [](const std::string& request) {
+    return IsMinuteQuery(request, "AppFlyerReportControl.json");
+  });
+  const int count = static_cast<int>(seen.end() - rules);
+  seen.erase(rules, seen.end());
+  return count;
+}
+
 class RoadEndToEndTest : public vostre::test::RoadFixture {
  protected:
   // The hand-off happened with exactly the database's bytes, and the run ended well.
@@ -120,7 +131,8 @@ TEST_F(RoadEndToEndTest, ContentNetworkFirstRunFetchesTablesThenTheBundlesOfTheR
   const auto run = RunOnNetwork();
   ExpectHandOff(run);
   EXPECT_TRUE(run.Logged(kStartupSound)) << run.err;
-  const auto seen = Requested();
+  auto seen = Requested();
+  EXPECT_EQ(TakeRulesRequests(seen), 1);
   ASSERT_GE(seen.size(), 4u);
   EXPECT_TRUE(IsMinuteQuery(seen[0], "CDNABUpdateInfo.json")) << seen[0];
   EXPECT_TRUE(IsMinuteQuery(seen[1], "CDNABUpdateInfo.json")) << seen[1];
@@ -136,7 +148,9 @@ TEST_F(RoadEndToEndTest, ContentNetworkFirstRunFetchesTablesThenTheBundlesOfTheR
   server.ClearLog();
   ExpectHandOff(RunOnNetwork());
   EXPECT_EQ(BundleRequests(), std::vector<std::string>{});
-  EXPECT_EQ(Requested().size(), 4u);
+  auto again = Requested();
+  EXPECT_EQ(TakeRulesRequests(again), 1);
+  EXPECT_EQ(again.size(), 4u);
 }
 
 TEST_F(RoadEndToEndTest, ATamperedLocalBundleAloneIsFetchedAgain) {
