@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/assets/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -248,6 +249,25 @@ TEST_F(UIOutlineTest, TheDebugAidMovesEveryMultipleAndLabelsIt) {
   EXPECT_EQ(label.position, engine::Rect(100, 150, 100, 200));
   EXPECT_EQ(label.style.fontSize, 30);
   EXPECT_EQ(label.style.fontStyle, engine::FontStyle::Bold);
+}
+
+TEST_F(UIOutlineTest, TwoFingersThinTheOutlinesAndThreeThickenThem) {
+  auto outline = AddOutline();
+  t.Step();
+  DynamicUIOutLineInfo info;
+  struct Case {
+    int32_t fingers;
+    float multiple;  // after one frame of 1/64 s
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 1 - 2 * vostre::test::TestWorld::kStep}, Case{3, 1}, Case{4, 1}}) {
+    SCOPED_TRACE(c.fingers);
+    for (int32_t finger = 0; finger < c.fingers; ++finger) engine::Input::Script().BeginTouch(finger, {10, 10});
+    t.Step();
+    info.Update();
+    EXPECT_FLOAT_EQ(outline->GetMutipleLineWidth(), c.multiple);
+    for (int32_t finger = 0; finger < c.fingers; ++finger) engine::Input::Script().EndTouch(finger);
+    t.Step(2);
+  }
 }
 
 }  // namespace
