@@ -68,13 +68,9 @@ void UIOutline::Start() {
   // The refresh that follows tells of a missing shader.
   if (target && !MUseSingleMat) GiveOutlineMaterial(true);
   if (target) {
+    // The shader reads the unmoved texture rectangle from these channels.
     if (const Ref<engine::Canvas> canvas = target->canvas()) {
-      if ((canvas->additionalShaderChannels & engine::kShaderChannelTexCoord1) == 0) {
-        canvas->additionalShaderChannels |= engine::kShaderChannelTexCoord1;
-      }
-      if ((canvas->additionalShaderChannels & engine::kShaderChannelTexCoord2) == 0) {
-        canvas->additionalShaderChannels |= engine::kShaderChannelTexCoord2;
-      }
+      canvas->additionalShaderChannels |= engine::kShaderChannelTexCoord1 | engine::kShaderChannelTexCoord2;
     }
   }
   Refresh().Forget();
@@ -112,8 +108,9 @@ engine::tasks::Task<void> UIOutline::Refresh() {
     if (!_maskMat) {
       Ref<engine::Material> loaded =
           co_await ABFrame::ResourceManager::Instance()->LoadResource<engine::Material>(std::string_view(_maskMatPath));
-      if (!self) co_return;
+      // Kept even when this outline died meanwhile: the material is shared by all of them.
       if (!_maskMat) _maskMat = loaded;
+      if (!self) co_return;
     }
     if (_maskMat) RenderQueneOrder = _maskMat->RenderQueue();
     target = graphic();
