@@ -234,6 +234,15 @@ TEST_F(EquipWidgetsTest, AnOlderFillThatResolvesLastIsDropped) {
   EXPECT_EQ(Refs(kArt + kSprites[0]), 0) << "the dropped sprite's reference is given back";
 }
 
+TEST_F(EquipWidgetsTest, AnEmptyFillAlsoDropsAPendingFill) {
+  cell->Init(Model("old", 3, "Sword", 1));
+  cell->Init(nullptr);
+  Settle();
+  EXPECT_EQ(SpriteOf(cell->bg), "none");
+  EXPECT_FALSE(cell->equipRoot->activeSelf());
+  EXPECT_EQ(Refs(kArt + kSprites[0]), 0);
+}
+
 TEST_F(EquipWidgetsTest, TheCellGivesItsSpriteReferencesBackOnRefillAndDestroy) {
   cell->Init(Model("e1", 3, "Sword", 1));
   Settle();
