@@ -1,5 +1,7 @@
 #pragma once
 // A material as stored in content: its shader's name, render queue, keywords and named properties.
+// Writes through the setters are recorded in order (nothing draws, so the record is what tests of
+// effects read); direct edits of the property maps, as content decoding does, are not.
 
 #include <cstdint>
 #include <map>
@@ -7,12 +9,20 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
 namespace engine {
+
+// One recorded write of a material: the property's name, or "renderQueue".
+struct MaterialWrite {
+  enum class Kind { Float, Color, RenderQueue };
+  Kind kind = Kind::Float;
+  std::string property;
+};
 
 class Material final : public Asset {
  public:
@@ -21,9 +31,33 @@ class Material final : public Asset {
 
   explicit Material(std::string name, std::string shaderName = {}) : Asset(std::move(name)), shaderName_(std::move(shaderName)) {}
 
+  // A new material of the shader, named after it, on the shader's own queue.
+  explicit Material(const Shader& shader) : Material(shader.GetName(), shader.GetName()) {}
+
   const std::string& ShaderName() const { return shaderName_; }
   int32_t RenderQueue() const { return renderQueue_; }
-  void SetRenderQueue(int32_t queue) { renderQueue_ = queue; }
+  void SetRenderQueue(int32_t queue) {
+    renderQueue_ = queue;
+    writes_.push_back({MaterialWrite::Kind::RenderQueue, "renderQueue"});
+  }
+  void SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+    writes_.push_back({MaterialWrite::Kind::Float, name});
+  }
+  void SetColor(const std::string& name, Color value) {
+    colors_[name] = value;
+    writes_.push_back({MaterialWrite::Kind::Color, name});
+  }
+  // 0 and clear (0, 0, 0, 0) for a property the material lacks.
+  float GetFloat(const std::string& name) const {
+    const auto found = floats_.find(name);
+    return found == floats_.end() ? 0.0f : found->second;
+  }
+  Color GetColor(const std::string& name) const {
+    const auto found = colors_.find(name);
+    return found == colors_.end() ? Color(0, 0, 0, 0) : found->second;
+  }
+  const std::vector<MaterialWrite>& Writes() const { return writes_; }
 
   std::map<std::string, float>& Floats() { return floats_; }
   const std::map<std::string, float>& Floats() const { return floats_; }
@@ -45,6 +79,7 @@ class Material final : public Asset {
   std::map<std::string, Vector4> vectors_;
   std::map<std::string, Ref<Texture>> textures_;
   std::vector<std::string> keywords_;
+  std::vector<MaterialWrite> writes_;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
-// A shader by name; whether this device supports it is part of the content.
+// A shader by name; whether this device supports it is part of the content. Find looks among the
+// shaders the player always holds, which the host and tests register for the running world.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -14,6 +17,11 @@ class Shader final : public Asset {
 
   explicit Shader(std::string name, bool supported = true, int32_t renderQueue = kGeometryQueue)
       : Asset(std::move(name)), supported_(supported), renderQueue_(renderQueue) {}
+
+  // Null for a name nobody registered.
+  static Ref<Shader> Find(std::string_view name);
+  // A later shader of the same name replaces the earlier one.
+  static void Register(Ref<Shader> shader);
 
   bool IsSupported() const { return supported_; }
   int32_t RenderQueue() const { return renderQueue_; }
