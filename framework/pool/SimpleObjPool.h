@@ -54,6 +54,10 @@ class SimpleObjPool {
 
   void Purge() {}
 
+  // How many objects wait in the stack; a recycle when it holds the maximum drops the object.
+  int32_t restInPool() const { return static_cast<int32_t>(m_Stack.size()); }
+  int32_t maxSize() const { return m_Size; }
+
   std::string ToString() const {
     return support::lang::Format("SimpleObjPool: item=[{0}], inUse=[{1}], restInPool=[{2}/{3}] ",
                                  support::lang::TypeName<T>(), m_UsedCount, static_cast<int32_t>(m_Stack.size()),
