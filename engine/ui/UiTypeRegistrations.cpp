@@ -16,6 +16,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -24,72 +25,6 @@ struct RectTransformFields {
     r.Field("anchorMin", &RectTransform::anchorMin_).Field("anchorMax", &RectTransform::anchorMax_);
     r.Field("anchoredPosition", &RectTransform::anchoredPosition_).Field("sizeDelta", &RectTransform::sizeDelta_);
     r.Field("pivot", &RectTransform::pivot_);
-  }
-};
-
-struct UiFields {
-  template <class T>
-  static void Graphic(RecordBuilder<T>& r) {
-    r.Field("color", &engine::Graphic::color_).Field("material", &engine::Graphic::material_);
-    r.Field("raycastTarget", &engine::Graphic::raycastTarget_);
-  }
-  static void Canvas(RecordBuilder<engine::Canvas>& r) {
-    r.Field("renderMode", &engine::Canvas::renderMode).Field("worldCamera", &engine::Canvas::worldCamera);
-    r.Field("planeDistance", &engine::Canvas::planeDistance).Field("sortingOrder", &engine::Canvas::sortingOrder);
-    r.Field("overrideSorting", &engine::Canvas::overrideSorting);
-    r.Field("referencePixelsPerUnit", &engine::Canvas::referencePixelsPerUnit);
-    r.Field("additionalShaderChannels", &engine::Canvas::additionalShaderChannels);
-    r.Field("scaleFactor", &engine::Canvas::scaleFactor_);
-  }
-  static void Image(RecordBuilder<engine::Image>& r) {
-    Graphic(r);
-    r.Field("sprite", &engine::Image::sprite_).Field("type", &engine::Image::type_);
-    r.Field("fillMethod", &engine::Image::fillMethod_).Field("fillOrigin", &engine::Image::fillOrigin_);
-    r.Field("fillClockwise", &engine::Image::fillClockwise_).Field("fillAmount", &engine::Image::fillAmount_);
-    r.Field("preserveAspect", &engine::Image::preserveAspect_);
-  }
-  static void RawImage(RecordBuilder<engine::RawImage>& r) {
-    Graphic(r);
-    r.Field("texture", &engine::RawImage::texture_).Field("uvRect", &engine::RawImage::uvRect_);
-  }
-  static void Text(RecordBuilder<engine::Text>& r) {
-    Graphic(r);
-    r.Field("text", &engine::Text::text_).Field("font", &engine::Text::font_);
-    r.Field("fontSize", &engine::Text::fontSize_).Field("fontStyle", &engine::Text::fontStyle_);
-    r.Field("lineSpacing", &engine::Text::lineSpacing_).Field("alignment", &engine::Text::alignment_);
-    r.Field("supportRichText", &engine::Text::supportRichText_);
-    r.Field("resizeTextForBestFit", &engine::Text::resizeTextForBestFit_);
-    r.Field("resizeTextMinSize", &engine::Text::resizeTextMinSize_);
-    r.Field("resizeTextMaxSize", &engine::Text::resizeTextMaxSize_);
-    r.Field("horizontalOverflow", &engine::Text::horizontalOverflow_);
-    r.Field("verticalOverflow", &engine::Text::verticalOverflow_);
-  }
-  template <class T>
-  static void Shadow(RecordBuilder<T>& r) {
-    r.Field("effectColor", &engine::Shadow::effectColor_).Field("effectDistance", &engine::Shadow::effectDistance_);
-    r.Field("useGraphicAlpha", &engine::Shadow::useGraphicAlpha_);
-  }
-  static void Slider(RecordBuilder<engine::Slider>& r) {
-    r.Field("minValue", &engine::Slider::minValue_).Field("maxValue", &engine::Slider::maxValue_);
-    r.Field("wholeNumbers", &engine::Slider::wholeNumbers_).Field("value", &engine::Slider::value_);
-  }
-  static void InputField(RecordBuilder<engine::InputField>& r) {
-    r.Field("text", &engine::InputField::text_).Field("characterLimit", &engine::InputField::characterLimit_);
-    r.Field("textComponent", &engine::InputField::textComponent_);
-  }
-  static void ScrollRect(RecordBuilder<engine::ScrollRect>& r) {
-    r.Field("content", &engine::ScrollRect::content).Field("viewport", &engine::ScrollRect::viewport);
-    r.Field("horizontal", &engine::ScrollRect::horizontal).Field("vertical", &engine::ScrollRect::vertical);
-    r.Field("movementType", &engine::ScrollRect::movementType).Field("elasticity", &engine::ScrollRect::elasticity);
-    r.Field("inertia", &engine::ScrollRect::inertia).Field("decelerationRate", &engine::ScrollRect::decelerationRate);
-    r.Field("horizontalScrollbar", &engine::ScrollRect::horizontalScrollbar_);
-    r.Field("verticalScrollbar", &engine::ScrollRect::verticalScrollbar_);
-  }
-  static void Scrollbar(RecordBuilder<engine::Scrollbar>& r) {
-    r.Field("value", &engine::Scrollbar::value_).Field("size", &engine::Scrollbar::size_);
-  }
-  static void Button(RecordBuilder<engine::Button>& r) {
-    r.Field("interactable", &engine::Button::interactable_).Field("targetGraphic", &engine::Button::targetGraphic_);
   }
 };
 
@@ -108,14 +43,14 @@ const RecordRegistration<CanvasGroup> canvasGroup("CanvasGroup", [](auto& r) {
   r.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable);
   r.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts).Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 });
-const RecordRegistration<Image> image("Image", UiFields::Image);
-const RecordRegistration<RawImage> rawImage("RawImage", UiFields::RawImage);
-const RecordRegistration<Text> text("Text", UiFields::Text);
+const RecordRegistration<Image> image("Image", UiFields::Image<Image>);
+const RecordRegistration<RawImage> rawImage("RawImage", UiFields::RawImage<RawImage>);
+const RecordRegistration<Text> text("Text", UiFields::Text<Text>);
 const RecordRegistration<Button> button("Button", UiFields::Button);
 const RecordRegistration<Shadow> shadow("Shadow", UiFields::Shadow<Shadow>);
 const RecordRegistration<Outline> outline("Outline", UiFields::Shadow<Outline>);
 const RecordRegistration<Slider> slider("Slider", UiFields::Slider);
-const RecordRegistration<ScrollRect> scrollRect("ScrollRect", UiFields::ScrollRect);
+const RecordRegistration<ScrollRect> scrollRect("ScrollRect", UiFields::ScrollRect<ScrollRect>);
 const RecordRegistration<Scrollbar> scrollbar("Scrollbar", UiFields::Scrollbar);
 const RecordRegistration<InputField> inputField("InputField", UiFields::InputField);
 

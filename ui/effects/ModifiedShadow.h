@@ -43,6 +43,8 @@ class BoxOutline : public ModifiedShadow {
   void ModifyVertices(std::vector<engine::UIVertex>& verts) override;
 
  private:
+  friend struct EffectFields;
+
   int32_t m_halfSampleCountX = 1;
   int32_t m_halfSampleCountY = 1;
 };
@@ -72,6 +74,8 @@ class CircleOutline : public ModifiedShadow {
   void OnEnable() override;
 
  private:
+  friend struct EffectFields;
+
   int32_t m_circleCount = 2;
   int32_t m_firstSample = 2;
   int32_t m_sampleIncrement = 2;
