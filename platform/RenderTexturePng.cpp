@@ -1,12 +1,11 @@
 #include "platform/RenderTexturePng.h"
 
-#include <png.h>
-
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/assets/PngEncoding.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/ControlCharacters.h"
 #include "engine/core/AtomicFile.h"
@@ -14,28 +13,6 @@
 #include "support/lang/Exceptions.h"
 
 namespace platform {
-
-std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rgba) {
-  if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-    throw support::lang::ArgumentError("EncodePng: the texels do not match the size");
-  }
-  // The simplified API keeps libpng's error jumps inside libpng and reports failure as 0.
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-    throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
-  }
-  std::vector<uint8_t> out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
-    throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
-  }
-  out.resize(size);
-  return out;
-}
 
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
@@ -74,7 +51,7 @@ std::string SaveRenderTextureToPNG(const engine::Ref<engine::RenderTexture>& rt,
   }
   const std::string path = engine::Application::PersistentDataPath() + "/" + std::string(name) + ".png";
   try {
-    engine::AtomicFile::Write(path, EncodePng(width, height, rgba));
+    engine::AtomicFile::Write(path, engine::EncodePng(width, height, rgba));
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("SaveRenderTextureToPNG: ") + error.what());
     return {};

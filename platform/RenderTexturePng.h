@@ -11,9 +11,6 @@
 
 namespace platform {
 
-// PNG bytes of 8-bit RGBA texels, rows top first; width * height * 4 bytes.
-std::vector<uint8_t> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rgba);
-
 // True for a name that stays inside its folder: not empty, no "/" or "\", no "..", no control
 // character.
 bool IsPlainFileName(std::string_view name);

@@ -68,18 +68,5 @@ TEST_F(RenderTexturePngTest, RefusesNamesThatLeaveTheFolder) {
   EXPECT_TRUE(IsPlainFileName("shot-1.v2"));
 }
 
-TEST_F(RenderTexturePngTest, EncodeKeepsTheTexels) {
-  const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 128};
-  const auto bytes = EncodePng(2, 1, rgba);
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> back(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, back.data(), 0, nullptr));
-  EXPECT_EQ(back, rgba);
-  EXPECT_THROW(EncodePng(2, 2, rgba), support::lang::ArgumentError);
-}
-
 }  // namespace
 }  // namespace platform
