@@ -49,11 +49,12 @@ void PageScrollBase::SetNormalizedPosition(float value) {
 
 void PageScrollBase::scrolltopage(int32_t page) {
   if (pages.empty()) return;
-  if (page < 0 || page >= static_cast<int32_t>(pages.size())) {
+  const auto last = static_cast<int32_t>(pages.size()) - 1;
+  if (page < 0 || page > last) {
     engine::Log::Error("scrolltopage: page " + std::to_string(page) + " is outside the " +
                            std::to_string(pages.size()) + " stops",
                        this);
-    return;
+    page = page < 0 ? 0 : last;
   }
   currentindex = page;
   timer = 0;

@@ -28,7 +28,7 @@ class PageScrollBase : public engine::Behaviour {
   ScrolType scroltype = ScrolType::HorizontalType;
 
   // Starts the move to a page's stop. Without stops (nothing to page) it does nothing; a page
-  // outside the stops is refused with an error.
+  // outside the stops is logged as an error and clamped to the first or last stop.
   virtual void scrolltopage(int32_t page);
   const std::vector<float>& GetPageFlost() const { return pages; }
   bool moving() const { return ismoving; }

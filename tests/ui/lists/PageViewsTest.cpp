@@ -179,11 +179,15 @@ TEST_F(PageViews, NothingToPageGivesNoStopsAndNoMoves) {
   EXPECT_TRUE(MakePages(2)->GetPageFlost().empty()) << "fewer items than a page";
 }
 
-TEST_F(PageViews, APageOutsideTheStopsIsRefused) {
+TEST_F(PageViews, APageOutsideTheStopsIsClampedToTheEnds) {
   auto pages = MakePages();
+  test_.Step();
   pages->scrolltopage(21);
-  pages->scrolltopage(-1);
+  EXPECT_EQ(pages->currentindex, 20);
+  Seconds(0.1f);
   EXPECT_FALSE(pages->moving());
+  pages->scrolltopage(-1);
+  EXPECT_EQ(pages->currentindex, 0);
   EXPECT_EQ(test_.log->Texts(LogChannel::Error).size(), 2u);
 }
 
