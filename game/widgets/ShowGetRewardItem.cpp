@@ -191,7 +191,8 @@ void ShowGetRewardItem::OnDisable() {
   SceneObjectExtension::Hide(activityPointObj);
   if (!parentTra) return;
   for (int32_t i = parentTra->childCount() - 1; i >= 0; --i) {
-    if (const Ref<engine::Transform> child = parentTra->GetChild(i)) engine::Object::Destroy(child->sceneObject());
+    const Ref<engine::Transform> child = parentTra->GetChild(i);
+    if (child && child->sceneObject() != PrototypeItem) engine::Object::Destroy(child->sceneObject());
   }
 }
 

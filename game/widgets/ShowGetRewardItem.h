@@ -34,7 +34,8 @@ class ShowGetRewardItem : public RewardItem {
   engine::Ref<engine::SceneObject> BagBgObj;
   engine::Ref<engine::SceneObject> activityPointObj;
   engine::Ref<engine::Transform> parentTra;
-  // Inactive, and never under parentTra (whose children the burst destroys).
+  // Inactive, and never under parentTra, whose children the burst destroys: such a template is
+  // logged when the burst is created, kept, and no copies are spawned.
   engine::Ref<engine::SceneObject> PrototypeItem;
   float moveTime = 0.5f;
   float flayMinX = -400;
