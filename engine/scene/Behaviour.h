@@ -11,9 +11,12 @@
 //   OnDisable   each time it stops being enabled and active (also before destroy)
 //   OnDestroy   once, before release (also when it never woke)
 // Routines end when the object is deactivated or the behaviour destroyed, not when it is disabled.
+// Delayed calls by name (Invoke) end only with the behaviour's destruction or a CancelInvoke.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -43,6 +46,17 @@ class Behaviour : public Component {
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
 
+  // Calls the method registered under methodName for this behaviour's type (InvokableMethods) once
+  // `seconds` of game time have passed (negative or not finite: 0), in the routine phase of a later
+  // frame. The call still comes while the behaviour is disabled or its object inactive. An unknown
+  // name is logged as an engine error and schedules nothing (false).
+  bool Invoke(std::string_view methodName, float seconds);
+  // Drops every pending call, or those of one name.
+  void CancelInvoke();
+  void CancelInvoke(std::string_view methodName);
+  bool IsInvoking() const { return !invokes_.empty(); }
+  bool IsInvoking(std::string_view methodName) const;
+
  protected:
   Behaviour() { behaviour_ = this; }
 
@@ -64,6 +78,12 @@ class Behaviour : public Component {
 
   void DestroyCallback() final { OnDestroy(); }
   void Forget(const RunningRoutine* routine);
+  void RunInvoke(uint64_t serial);
+
+  struct PendingInvoke {
+    uint64_t serial = 0;
+    std::string methodName;
+  };
 
   bool enabled_ = true;
   bool awoken_ = false;
@@ -73,6 +93,7 @@ class Behaviour : public Component {
   uint8_t callbacks_ = kAllFrameCallbacks;
   int32_t listSlots_[3] = {-1, -1, -1};
   std::vector<std::shared_ptr<RunningRoutine>> routines_;
+  std::vector<PendingInvoke> invokes_;
 };
 
 }  // namespace engine
