@@ -16,10 +16,12 @@ const RecordRegistration<ParticleSystemRenderer> particleRenderer("ParticleSyste
 });
 const RecordRegistration<Animator> animator("Animator", [](auto&) {});
 const RecordRegistration<SkinnedMeshRenderer> skinnedMesh("SkinnedMeshRenderer", [](auto& r) {
-  r.Field("sharedMaterials", &SkinnedMeshRenderer::sharedMaterials);
+  r.Field("sharedMaterials", &SkinnedMeshRenderer::sharedMaterials).Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh);
+  r.Field("shadowCastingMode", &SkinnedMeshRenderer::shadowCastingMode).Field("receiveShadows", &SkinnedMeshRenderer::receiveShadows);
 });
 const RecordRegistration<MeshRenderer> meshRenderer("MeshRenderer", [](auto& r) {
   r.Field("sharedMaterials", &MeshRenderer::sharedMaterials);
+  r.Field("shadowCastingMode", &MeshRenderer::shadowCastingMode).Field("receiveShadows", &MeshRenderer::receiveShadows);
 });
 
 }  // namespace
