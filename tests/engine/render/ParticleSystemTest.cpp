@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/events/ObjectMessages.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/fixtures/TemplateCopy.h"
 #include "tests/fixtures/TestWorld.h"
-#include "tools/content/writers/BundleWriter.h"
 
 namespace {
 
@@ -96,11 +93,8 @@ TEST(ParticleSystemTest, TheStopCallbackReachesDisabledComponentsButNoInactiveOb
 
 TEST(ParticleSystemTest, TemplatesCarryTheStopAction) {
   vostre::test::TestWorld t;
-  engine::BundleWriter writer("fx");
-  writer.AddAsset("Spark", engine::AssetKind::Template,
-                  R"({"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"stopAction": 3}}]})");
-  auto bundle = engine::AssetBundle::LoadFromMemory(writer.Write());
-  Ref<SceneObject> spark = engine::Instantiate(bundle->LoadAsset<engine::ObjectTemplate>("Spark"));
+  Ref<SceneObject> spark = vostre::test::TemplateCopy(
+      "Spark", R"({"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"stopAction": 3}}]})");
   ASSERT_TRUE(spark);
   EXPECT_EQ(spark->GetComponent<ParticleSystem>()->stopAction, ParticleSystemStopAction::Callback);
 }

@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "game/widgets/ChapterWidgets.h"
 #include "game/widgets/HeroCards.h"
 #include "game/widgets/MarkerWidgets.h"
 #include "game/widgets/SelectionWidgets.h"
+#include "tests/fixtures/TemplateCopy.h"
 #include "tests/fixtures/TestWorld.h"
-#include "tools/content/writers/BundleWriter.h"
 
 namespace {
 
@@ -40,11 +37,7 @@ const char* kHeroCard = R"({
 
 TEST(HeroWidgetTemplates, AHeroCardTemplateCarriesItsWidgetsAndTheirParts) {
   vostre::test::TestWorld t;
-  engine::BundleWriter writer("ui");
-  writer.AddAsset("HeroCard", engine::AssetKind::Template, kHeroCard);
-  auto bundle = engine::AssetBundle::LoadFromMemory(writer.Write());
-  ASSERT_TRUE(bundle);
-  Ref<SceneObject> card = engine::Instantiate(bundle->LoadAsset<engine::ObjectTemplate>("HeroCard"));
+  Ref<SceneObject> card = vostre::test::TemplateCopy("HeroCard", kHeroCard);
   ASSERT_TRUE(card);
   EXPECT_TRUE(t.log->Texts(engine::LogChannel::Error).empty());
   const Ref<SceneObject> level = card->transform()->Find("Level")->sceneObject();
