@@ -5,6 +5,7 @@
 #include "battle/effects/CanYingEffect.h"
 #include "battle/effects/EdgeDetection.h"
 #include "battle/effects/Edge_Camera.h"
+#include "battle/effects/EffectControl.h"
 #include "battle/effects/GhostEffect.h"
 #include "battle/effects/GhostItem.h"
 #include "battle/effects/PostEffectCamera.h"
@@ -34,6 +35,9 @@ const RecordRegistration<ThreeOneShakeLight> shakeLight("ThreeOneShakeLight", []
 const RecordRegistration<BossDeathLightEffect> bossLight("BossDeathLightEffect", [](auto& r) {
   r.Field("m_ScalSpeed", &BossDeathLightEffect::m_ScalSpeed).Field("m_RotateSpeed", &BossDeathLightEffect::m_RotateSpeed);
   r.Field("EffectTime", &BossDeathLightEffect::EffectTime);
+});
+const RecordRegistration<EffectControl> effectControl("EffectControl", [](auto& r) {
+  r.Field("T", &EffectControl::T).Field("b", &EffectControl::b);
 });
 const RecordRegistration<Edge_Camera> edgeCamera("Edge_Camera", [](auto& r) {
   r.Field("edgeShader", &Edge_Camera::edgeShader).Field("edgeColor", &Edge_Camera::edgeColor);
