@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/RunningWorld.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/CameraRendering.h"
 #include "engine/scene/ObjectFinds.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,6 +31,9 @@ std::vector<Ref<Camera>> Camera::allCameras() {
   }
   return cameras;
 }
+
+void Camera::OnEnable() { CameraRendering::Get().Add(*this); }
+void Camera::OnDisable() { CameraRendering::Get().Remove(*this); }
 
 float Camera::aspect() const {
   if (aspect_ != 0) return aspect_;

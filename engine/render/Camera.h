@@ -71,6 +71,11 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(Vector3 position) const;
   Ray ViewportPointToRay(Vector3 position) const;
 
+  // While enabled the camera takes part in the world's render pass (CameraRendering).
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   // Half the view's width and height at a distance in front of the camera.
   Vector2 HalfExtentAt(float distance) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/BoundedRecord.h"
 #include "support/lang/Exceptions.h"
 
 namespace engine {
@@ -18,11 +19,18 @@ void CheckIndex(int32_t index, size_t count) {
 void LineRenderer::SetPositionCount(int32_t count) {
   if (count < 0) throw support::lang::ArgumentOutOfRangeError("a line cannot have " + std::to_string(count) + " points");
   positions_.resize(static_cast<size_t>(count));
+  AppendBounded(writes_, LineWrite{LineWrite::Kind::Count, count, {}});
 }
 
 void LineRenderer::SetPosition(int32_t index, Vector3 position) {
   CheckIndex(index, positions_.size());
   positions_[static_cast<size_t>(index)] = position;
+  AppendBounded(writes_, LineWrite{LineWrite::Kind::Position, index, position});
+}
+
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+  positions_ = positions;
+  AppendBounded(writes_, LineWrite{LineWrite::Kind::Positions, positionCount(), {}});
 }
 
 Vector3 LineRenderer::GetPosition(int32_t index) const {

@@ -12,14 +12,7 @@ const std::vector<Ref<Material>>& MaterialRenderer::materials() {
       instances_.emplace_back();
       continue;
     }
-    auto copy = std::make_shared<Material>(shared->GetName() + " (Instance)", shared->ShaderName());
-    copy->SetRenderQueue(shared->RenderQueue());
-    copy->Floats() = shared->Floats();
-    copy->Colors() = shared->Colors();
-    copy->Vectors() = shared->Vectors();
-    copy->Textures() = shared->Textures();
-    copy->Keywords() = shared->Keywords();
-    instances_.emplace_back(std::move(copy));
+    instances_.emplace_back(std::make_shared<Material>(*shared, shared->GetName() + " (Instance)"));
   }
   return instances_;
 }
@@ -27,6 +20,12 @@ const std::vector<Ref<Material>>& MaterialRenderer::materials() {
 Ref<Material> MaterialRenderer::material() {
   const auto& all = materials();
   return all.empty() ? Ref<Material>() : all.front();
+}
+
+void MaterialRenderer::SetMaterial(Ref<Material> material) {
+  sharedMaterials = {material};
+  instances_ = {std::move(material)};
+  instanced_ = true;
 }
 
 }  // namespace engine

@@ -10,16 +10,20 @@
 namespace engine {
 namespace {
 
-const RecordRegistration<ParticleSystem> particleSystem("ParticleSystem", [](auto&) {});
+const RecordRegistration<ParticleSystem> particleSystem("ParticleSystem", [](auto& r) {
+  r.Field("stopAction", &ParticleSystem::stopAction);
+});
 const RecordRegistration<ParticleSystemRenderer> particleRenderer("ParticleSystemRenderer", [](auto& r) {
   r.Field("sharedMaterial", &ParticleSystemRenderer::sharedMaterial);
 });
 const RecordRegistration<Animator> animator("Animator", [](auto&) {});
 const RecordRegistration<SkinnedMeshRenderer> skinnedMesh("SkinnedMeshRenderer", [](auto& r) {
-  r.Field("sharedMaterials", &SkinnedMeshRenderer::sharedMaterials);
+  r.Field("sharedMaterials", &SkinnedMeshRenderer::sharedMaterials).Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh);
+  r.Field("shadowCastingMode", &SkinnedMeshRenderer::shadowCastingMode).Field("receiveShadows", &SkinnedMeshRenderer::receiveShadows);
 });
 const RecordRegistration<MeshRenderer> meshRenderer("MeshRenderer", [](auto& r) {
   r.Field("sharedMaterials", &MeshRenderer::sharedMaterials);
+  r.Field("shadowCastingMode", &MeshRenderer::shadowCastingMode).Field("receiveShadows", &MeshRenderer::receiveShadows);
 });
 
 }  // namespace
