@@ -3,9 +3,12 @@
 #include "engine/assets/RecordBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/ui/UiFields.h"
+#include "ui/effects/BlurEffectManager.h"
+#include "ui/effects/GlassEffectPanel.h"
 #include "ui/effects/ModifiedShadow.h"
 #include "ui/effects/MultiVertImage.h"
 #include "ui/effects/MyTextColorGradient.h"
+#include "ui/effects/ScreenBlurEffect.h"
 #include "ui/effects/ShrinkText.h"
 #include "ui/effects/TextGradientColor.h"
 #include "ui/effects/UIOutline.h"
@@ -58,5 +61,23 @@ const engine::RecordRegistration<ModifiedShadow> modifiedShadow("ModifiedShadow"
 const engine::RecordRegistration<Outline8> outline8("Outline8", UiFields::Shadow<Outline8>);
 const engine::RecordRegistration<BoxOutline> boxOutline("BoxOutline", EffectFields::Box);
 const engine::RecordRegistration<CircleOutline> circleOutline("CircleOutline", EffectFields::Circle);
+
+
+using BrimelFrame::UI::BlurEffectManager;
+using BrimelFrame::UI::GlassEffectPanel;
+using BrimelFrame::UI::ScreenBlurEffect;
+
+const engine::RecordRegistration<ScreenBlurEffect> screenBlur("BrimelFrame.UI.ScreenBlurEffect", [](auto& r) {
+  r.Field("is_support", &ScreenBlurEffect::is_support).Field("blur_mat", &ScreenBlurEffect::blur_mat);
+  r.Field("blur_size", &ScreenBlurEffect::blur_size).Field("blur_iteration", &ScreenBlurEffect::blur_iteration);
+  r.Field("blur_spread", &ScreenBlurEffect::blur_spread);
+  r.Field("blur_down_sample", &ScreenBlurEffect::blur_down_sample);
+});
+const engine::RecordRegistration<BlurEffectManager> blurManager("BrimelFrame.UI.BlurEffectManager", [](auto& r) {
+  r.Field("ui_blur_effect", &BlurEffectManager::ui_blur_effect);
+});
+const engine::RecordRegistration<GlassEffectPanel> glass("BrimelFrame.UI.GlassEffectPanel", [](auto& r) {
+  r.Field("m_colorStr", &GlassEffectPanel::m_colorStr).Field("m_AmDuring", &GlassEffectPanel::m_AmDuring);
+});
 
 }  // namespace
