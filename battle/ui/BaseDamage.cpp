@@ -4,6 +4,7 @@
 
 #include "battle/ui/AmountText.h"
 #include "battle/ui/CanvasPlacement.h"
+#include "battle/ui/WeakHandle.h"
 #include "assets/abframe/ObjectManager.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneObject.h"
@@ -72,9 +73,8 @@ runtime::tween::Sequence& BaseDamage::RestartSequence() {
 }
 
 void BaseDamage::AppendMain(const std::shared_ptr<runtime::tween::Tween>& tween) {
-  engine::Ref<BaseDamage> self(this);
-  tween->SetEase(easeType).OnComplete([self] {
-    if (self) self->EndCallback();
+  tween->SetEase(easeType).OnComplete([self = WeakHandle<BaseDamage>(this)] {
+    if (auto widget = self.Get()) widget->EndCallback();
   });
   sequence->Append(tween);
 }
@@ -94,12 +94,11 @@ void BaseDamage::JoinGroupFade(float seconds) {
 void BaseDamage::JoinOutlineFade(float seconds) {
   if (!circleOutline) return;
   engine::Ref<BrimelFrame::UIOutline> outline = circleOutline;
-  engine::Ref<BaseDamage> self(this);
   auto fade = runtime::tween::To<float>([outline] { return outline->OutlineColor().a; },
-                                        [self, outline](float alpha) {
+                                        [self = WeakHandle<BaseDamage>(this), outline](float alpha) {
                                           engine::Color color = outline->OutlineColor();
                                           color.a = alpha;
-                                          if (self) self->ChangeColor(color);
+                                          if (auto widget = self.Get()) widget->ChangeColor(color);
                                         },
                                         0.0f, seconds);
   runtime::tween::SetTargetRef(*fade, outline);

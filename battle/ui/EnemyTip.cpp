@@ -67,6 +67,7 @@ void EnemyTip::Recycle() {
 }
 
 void EnemyTip::SetUIPos() {
+  if (!target) return;
   if (!gameCamera) gameCamera = engine::Camera::main();
   const auto p = CanvasPoint(gameCamera, canvas, gameUICamera, target->transform()->position());
   if (!p) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/ui/AmountText.h"
+#include "battle/ui/WeakHandle.h"
 #include "engine/math/Quaternion.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/SceneObjectExtension.h"
@@ -70,9 +71,9 @@ void EnergyBar::EnergyChange(const support::lang::Box& obj) {
 
 void EnergyBar::EnergyNotEnough() {
   SceneObjectExtension::Show(deficiencyEnergy);
-  engine::Ref<EnergyBar> self(this);
   shake_ = runtime::tween::ShakeRotation(transform(), shakeTime, {0, 0, shakeStrength}, vibrato, kShakeRandomness, false);
-  shake_->OnComplete([self] {
+  shake_->OnComplete([handle = WeakHandle<EnergyBar>(this)] {
+    auto self = handle.Get();
     if (!self) return;
     SceneObjectExtension::Hide(self->deficiencyEnergy);
     self->transform()->SetLocalRotation(engine::Quaternion::Identity());

@@ -1,4 +1,5 @@
 #include "battle/ui/HintAble.h"
+#include "battle/ui/WeakHandle.h"
 
 #include <cstdint>
 
@@ -12,9 +13,8 @@ namespace Vostrelin {
 
 void HintAble::Awake() {
   auto button = SceneObjectExtension::GetCompententOrNew<engine::Button>(sceneObject());
-  engine::Ref<HintAble> self(this);
-  button->onClick.AddListener([self] {
-    if (self) self->OnClick();
+  button->onClick.AddListener([self = WeakHandle<HintAble>(this)] {
+    if (auto hint = self.Get()) hint->OnClick();
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/ui/CanvasPlacement.h"
 #include "battle/ui/GameHintFactory.h"
+#include "battle/ui/WeakHandle.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
 #include "runtime/tween/TransformTweens.h"
@@ -35,9 +36,8 @@ void HintBase::InitAnim() {
   if (sequence_) sequence_->Kill(false);
   sequence_ = runtime::tween::NewSequence();
   auto rise = runtime::tween::Move(transform(), transform()->position() + engine::Vector3::Up() * moveY, time, false);
-  engine::Ref<HintBase> self(this);
-  rise->SetEase(easeType).OnComplete([self] {
-    if (self) self->EndCallback();
+  rise->SetEase(easeType).OnComplete([self = WeakHandle<HintBase>(this)] {
+    if (auto hint = self.Get()) hint->EndCallback();
   });
   sequence_->Append(rise);
   if (isFadeOut && canvasGroup) sequence_->Join(runtime::tween::Fade(canvasGroup, 0, time));
