@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Shader.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
@@ -23,7 +24,15 @@ using engine::Vector2;
 using engine::Vector3;
 
 std::vector<UIVertex> UIOutline::m_VetexList;
-Ref<engine::Material> UIOutline::_maskMat;
+namespace {
+
+struct MaskMaterialSlot {
+  Ref<engine::Material> material;
+};
+
+}  // namespace
+
+Ref<engine::Material>& UIOutline::MaskMaterial() { return engine::PerWorld<MaskMaterialSlot>::Get().material; }
 
 namespace {
 
@@ -105,14 +114,14 @@ engine::tasks::Task<void> UIOutline::Refresh() {
   if (!target || !target->material()) co_return;
   if (target->material()->ShaderName() != _shaderName && !GiveOutlineMaterial(false)) co_return;
   if (InMask) {
-    if (!_maskMat) {
+    if (!MaskMaterial()) {
       Ref<engine::Material> loaded =
           co_await ABFrame::ResourceManager::Instance()->LoadResource<engine::Material>(std::string_view(_maskMatPath));
       // Kept even when this outline died meanwhile: the material is shared by all of them.
-      if (!_maskMat) _maskMat = loaded;
+      if (!MaskMaterial()) MaskMaterial() = loaded;
       if (!self) co_return;
     }
-    if (_maskMat) RenderQueneOrder = _maskMat->RenderQueue();
+    if (const Ref<engine::Material>& mask = MaskMaterial()) RenderQueneOrder = mask->RenderQueue();
     target = graphic();
     if (!target || !target->material()) co_return;
   }

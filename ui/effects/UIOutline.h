@@ -48,7 +48,8 @@ class UIOutline : public engine::BaseMeshEffect {
   void ProcessVertices(std::vector<engine::UIVertex>& stream) const;
 
   // The shared mask material, loaded by the first outline in a mask.
-  static const engine::Ref<engine::Material>& MaskMaterial() { return _maskMat; }
+  // The shared mask material of the living world (each world loads its own).
+  static engine::Ref<engine::Material>& MaskMaterial();
 
  protected:
   void Start() override;
@@ -77,7 +78,6 @@ class UIOutline : public engine::BaseMeshEffect {
 
   // One work list for every outline, so the mesh pass allocates nothing once it has grown.
   static std::vector<engine::UIVertex> m_VetexList;
-  static engine::Ref<engine::Material> _maskMat;
 };
 
 }  // namespace BrimelFrame
