@@ -7,6 +7,7 @@
 #include "engine/core/RunningWorld.h"
 #include "engine/events/ObjectMessages.h"
 #include "engine/events/PointerHandlers.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/LifeCycle.h"
 
@@ -136,6 +137,12 @@ int32_t EventDelivery::CollisionExit(const Ref<SceneObject>& target, const Colli
 int32_t EventDelivery::ParticleSystemStopped(const Ref<SceneObject>& target) {
   return DeliverToAll<ParticleMessages>(target, [](ParticleMessages& m) { m.OnParticleSystemStopped(); });
 }
+
+namespace {
+// A particle system whose stop action is Callback reports its stop through this delivery.
+const bool stoppedDeliveryInstalled =
+    (ParticleSystem::InstallStoppedDelivery(&EventDelivery::ParticleSystemStopped), true);
+}  // namespace
 
 int32_t EventDelivery::ParticleTrigger(const Ref<SceneObject>& target) {
   return DeliverToAll<ParticleMessages>(target, [](ParticleMessages& m) { m.OnParticleTrigger(); });

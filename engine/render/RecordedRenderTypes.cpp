@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-const RecordRegistration<ParticleSystem> particleSystem("ParticleSystem", [](auto&) {});
+const RecordRegistration<ParticleSystem> particleSystem("ParticleSystem", [](auto& r) {
+  r.Field("stopAction", &ParticleSystem::stopAction);
+});
 const RecordRegistration<ParticleSystemRenderer> particleRenderer("ParticleSystemRenderer", [](auto& r) {
   r.Field("sharedMaterial", &ParticleSystemRenderer::sharedMaterial);
 });

@@ -3,7 +3,7 @@
 // plays from the next update; keep the returned pointer to control it later.
 //
 // Shortcuts for engine objects build on these: transforms in TransformTweens.h; the UI toolkit's
-// rects, images, texts and canvas groups in UiTweens.h.
+// rects, images, texts and canvas groups in UiTweens.h; material colours and floats in MaterialTweens.h.
 
 #include <memory>
 #include <type_traits>
