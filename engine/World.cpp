@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ColliderMouse.h"
 #include "engine/core/WakeSignal.h"
 #include "engine/events/EventDelivery.h"
 #include "engine/physics/PhysicsStep.h"
@@ -57,6 +58,7 @@ World::World(ClockMode mode) {
   current = this;
   Scheduler::SetCurrent(scheduler_.get());
   RunningWorld::Publish(&parts_);
+  ColliderMouse::AttachTo(*hooks_);
 }
 
 World::~World() {
