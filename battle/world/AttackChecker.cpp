@@ -97,6 +97,7 @@ bool AttackChecker::Accepted(const engine::SceneObject& other, bool testLayer) c
 }
 
 void AttackChecker::OnTriggerStay(const engine::Ref<engine::Collider>& other) {
+  if (m_CheckType != ChcekType::Collider) return;
   const engine::Collider* live = other.Get();
   if (!live || !live->sceneObject() || !Accepted(*live->sceneObject(), true)) return;
   const engine::Vector3 toOther = live->transform()->position() - transform()->position();

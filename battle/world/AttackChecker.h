@@ -1,7 +1,7 @@
 #pragma once
-// The hit finder of an attack. By trigger contact: each physics step a collider stays in the own
-// trigger, one of the accepted layers and tags inside the cone about the (turned) facing is
-// reported. By a fan of rays or an oriented box: every third frame. The rules receive the hits
+// The hit finder of an attack; its check type says which check runs. By trigger contact: each
+// physics step a collider stays in the own trigger, one of the accepted layers and tags inside the
+// cone about the (turned) facing is reported. By a fan of rays or an oriented box: every third frame. The rules receive the hits
 // through the callback.
 //
 // Accepted, normal: layer 11, 12 or 24 with tag "Enemy" or "EnemyParBody", or tag "EnemyTool" on any

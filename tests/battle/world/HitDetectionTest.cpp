@@ -71,6 +71,7 @@ TEST_F(HitDetectionTest, TriggerContactsPassTheLayerTagAndConeFilters) {
     float degreesOff;
     float rotate;
     bool reported;
+    AttackChecker::ChcekType type = AttackChecker::ChcekType::Collider;
   };
   const std::vector<Case> cases = {
       {false, 11, "Enemy", 0, 0, true},
@@ -82,10 +83,11 @@ TEST_F(HitDetectionTest, TriggerContactsPassTheLayerTagAndConeFilters) {
       {true, 22, "PVPPlayer", 0, 0, true},
       {true, 23, "Enemy", 0, 0, false},
       {false, 12, "Enemy", 180, 180, true},  // turned round, the contact behind is ahead
+      {false, 11, "Enemy", 0, 0, false, AttackChecker::ChcekType::Ray},  // rays only
   };
   for (const Case& c : cases) {
     hits.clear();
-    Ref<AttackChecker> checker = Checker(AttackChecker::ChcekType::Collider, c.pvp);
+    Ref<AttackChecker> checker = Checker(c.type, c.pvp);
     checker->m_CheckRotateAngle = c.rotate;
     Ref<SphereCollider> other = Target("Other", Turned(c.degreesOff) * 0.8f, c.layer, c.tag);
     fixture.world.RunFixedStep();

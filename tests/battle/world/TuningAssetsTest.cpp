@@ -55,9 +55,12 @@ TEST_F(TuningAssetsTest, ContentRowsReadIntoTheAsset) {
   ASSERT_TRUE(speeds);
   engine::FieldIssues issues;
   EXPECT_TRUE(engine::TypeRegistry::Instance().Read(
-      nlohmann::json::parse(R"({"EnemyPlaySpeedConfig": [{"EnemyTypeStr": "Orc", "m_BackMoveAmSpeed": 0.5}]})"), *speeds,
-      issues));
+      nlohmann::json::parse(R"({"EnemyPlaySpeedConfig": [{"EnemyTypeStr": "Orc", "m_BackMoveAmSpeed": 0.5},
+                                                          {"EnemyTypeStr": null, "m_ForwardAmSpeed": 2}]})"),
+      *speeds, issues));
   EXPECT_EQ(speeds->GetAmPlayeSpeedInfo("Orc").m_BackMoveAmSpeed, 0.5f);
+  // A row without a type string is filed under the empty one.
+  EXPECT_EQ(speeds->GetAmPlayeSpeedInfo("").m_ForwardAmSpeed, 2);
 }
 
 TEST(EnemyAnimationEvtInfoTest, FiresOnceWhenItsTimeRunsOutAndAgainAfterReset) {
