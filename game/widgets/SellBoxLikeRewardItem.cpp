@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "framework/tool/SceneObjectExtension.h"
 #include "game/widgets/ChildParts.h"
 #include "game/widgets/WidgetTimer.h"
@@ -59,7 +60,7 @@ void SellBoxLikeRewardItem::Update() {
   }
   if (!isCanUpDate || bounceCount_ >= maxBounces || !imageTransform) return;
   const float step = engine::Time::deltaTime() * speed_;
-  velocity += kGravity * step;
+  velocity += engine::Physics::gravity() * step;
   imageTransform->SetLocalPosition(imageTransform->localPosition() + velocity * step);
   if (imageTransform->localPosition().y < GroundHeight()) {
     if (isCanFanTan) Bounce();
