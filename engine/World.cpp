@@ -3,7 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ColliderMouse.h"
 #include "engine/core/WakeSignal.h"
+#include "engine/events/EventDelivery.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneSet.h"
@@ -13,6 +16,17 @@ namespace engine {
 namespace {
 
 World* current = nullptr;
+
+// The physics step's contact messages go out through the engine's event delivery.
+class DeliveredContacts final : public ContactSink {
+ public:
+  void TriggerEnter(const Ref<SceneObject>& t, const Ref<Collider>& o) override { EventDelivery::TriggerEnter(t, o); }
+  void TriggerStay(const Ref<SceneObject>& t, const Ref<Collider>& o) override { EventDelivery::TriggerStay(t, o); }
+  void TriggerExit(const Ref<SceneObject>& t, const Ref<Collider>& o) override { EventDelivery::TriggerExit(t, o); }
+  void CollisionEnter(const Ref<SceneObject>& t, const Collision& c) override { EventDelivery::CollisionEnter(t, c); }
+  void CollisionStay(const Ref<SceneObject>& t, const Collision& c) override { EventDelivery::CollisionStay(t, c); }
+  void CollisionExit(const Ref<SceneObject>& t, const Collision& c) override { EventDelivery::CollisionExit(t, c); }
+};
 
 // Marks the world as inside a frame for the life of the scope.
 class FrameScope {
@@ -44,6 +58,7 @@ World::World(ClockMode mode) {
   current = this;
   Scheduler::SetCurrent(scheduler_.get());
   RunningWorld::Publish(&parts_);
+  ColliderMouse::AttachTo(*hooks_);
 }
 
 World::~World() {
@@ -108,6 +123,8 @@ void World::RunFixedStepBody() {
     ~EndFixedStep() { clock.EndFixedStep(); }
   } end{*clock_};
   lifeCycle_->RunFixedUpdates();
+  DeliveredContacts contacts;
+  PhysicsStep::Run(contacts);
   hooks_->Run(FramePhase::FixedStep);
   scheduler_->RunFixedStep();
 }

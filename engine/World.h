@@ -5,9 +5,9 @@
 // folders. Its end destroys every object (with callbacks).
 //
 // Frame order of Step: clocks; starts; fixed steps as many as due on the accumulated scaled time
-// (fixed updates, then fixed-step waits; none at time scale 0); input; updates; routines and task
-// resumptions; tweens; late updates; scene activation; render; end-of-frame waits; deferred
-// destroys. Each phase then runs the hooks attached to it (PhaseHooks).
+// (fixed updates, physics contacts and their messages, then fixed-step waits; none at time scale
+// 0); input; updates; routines and task resumptions; tweens; late updates; scene activation;
+// render; end-of-frame waits; deferred destroys. Each phase then runs the hooks attached to it (PhaseHooks).
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/abframe/ObjectManager.h"
+#include "game/widgets/ChildParts.h"
 #include "runtime/tween/TransformTweens.h"
 
 namespace Vostrelin {
@@ -11,18 +12,8 @@ namespace tween = runtime::tween;
 using engine::Ref;
 using engine::Vector2;
 
-namespace {
-
-template <class T>
-Ref<T> ChildComponent(const engine::Transform& parent, std::string_view path) {
-  const Ref<engine::Transform> child = parent.Find(path);
-  return child ? child->sceneObject()->GetComponent<T>() : Ref<T>();
-}
-
-}  // namespace
-
 void EquipmentItem::Awake() {
-  if (const Ref<engine::Transform> child = transform()->Find("Item")) item = child->sceneObject();
+  item = ChildObject(*transform(), "Item");
   Icon = ChildComponent<engine::Image>(*transform(), "Item/Icon");
   IconBg = ChildComponent<engine::Image>(*transform(), "Item/IconBg");
   m_BeZierLine = ChildComponent<BrimelFrame::Tool::BeZierLineNew>(*transform(), "BeZiErLine");

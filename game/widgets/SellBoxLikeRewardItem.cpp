@@ -5,7 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "framework/tool/SceneObjectExtension.h"
+#include "game/widgets/ChildParts.h"
 #include "game/widgets/WidgetTimer.h"
 #include "runtime/tween/RefTarget.h"
 #include "runtime/tween/TransformTweens.h"
@@ -29,9 +31,7 @@ void ShowLabelObject(const Ref<engine::Text>& label, bool shown) {
 
 void SellBoxLikeRewardItem::Awake() {
   if (!PrototypeItem_Img) PrototypeItem_Img = sceneObject()->GetComponent<engine::Image>();
-  if (!mtext) {
-    if (const Ref<engine::Transform> child = transform()->Find("Text")) mtext = child->sceneObject()->GetComponent<engine::Text>();
-  }
+  if (!mtext) mtext = Vostrelin::ChildComponent<engine::Text>(*transform(), "Text");
 }
 
 void SellBoxLikeRewardItem::OnEnable() {
@@ -60,7 +60,7 @@ void SellBoxLikeRewardItem::Update() {
   }
   if (!isCanUpDate || bounceCount_ >= maxBounces || !imageTransform) return;
   const float step = engine::Time::deltaTime() * speed_;
-  velocity += kGravity * step;
+  velocity += engine::Physics::gravity() * step;
   imageTransform->SetLocalPosition(imageTransform->localPosition() + velocity * step);
   if (imageTransform->localPosition().y < GroundHeight()) {
     if (isCanFanTan) Bounce();

@@ -1,8 +1,8 @@
 #pragma once
-// The sold-item popup: the item image is launched upwards, falls under gravity and bounces on the
-// sibling "Ground" maxBounces times, each jump weaker; then the label "+count" rises for ShowTime,
-// label, image and outline fade over colorTime, and after hideTime more the popup hides and calls
-// back. Each activation starts a launch; Show on an active popup only changes label, colours and
+// The sold-item popup: the item image is launched upwards, falls with the physics gravity and
+// bounces on the sibling "Ground" maxBounces times, each jump weaker; then the label "+count" rises
+// for ShowTime, label, image and outline fade over colorTime, and after hideTime more the popup
+// hides and calls back. Each activation starts a launch; Show on an active popup only changes label, colours and
 // callback.
 
 #include <cstdint>
@@ -23,8 +23,6 @@ class SellBoxLikeRewardItem : public engine::Behaviour {
  public:
   using Callback = std::function<void()>;
 
-  // The engine's physics gravity, which the popup falls with.
-  static constexpr engine::Vector3 kGravity{0, -9.81f, 0};
   // The item that shows the experience colours.
   static constexpr int32_t kExperienceItemId = 10007;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "framework/tool/SceneObjectExtension.h"
+#include "game/widgets/ChildParts.h"
 #include "game/widgets/GetRewardItemItem.h"
 #include "game/widgets/WidgetTimer.h"
 #include "runtime/tween/RefTarget.h"
@@ -21,15 +22,6 @@ namespace tween = runtime::tween;
 using BrimelFrame::Tool::TimeInvoke;
 using engine::Ref;
 using engine::Vector3;
-
-namespace {
-
-Ref<engine::SceneObject> ChildObject(const engine::Transform& parent, std::string_view name) {
-  const Ref<engine::Transform> child = parent.Find(name);
-  return child ? child->sceneObject() : Ref<engine::SceneObject>();
-}
-
-}  // namespace
 
 void ShowGetRewardItem::Awake() {
   if (!BagBgObj) BagBgObj = ChildObject(*transform(), "BagBg");

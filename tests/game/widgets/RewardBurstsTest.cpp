@@ -187,6 +187,14 @@ TEST_F(RewardBurstsTest, TheCloseOfAnEarlierUseDoesNotHideTheBurstHandedOutAgain
   EXPECT_EQ(heard, std::vector<std::string>{"second done"});
 }
 
+TEST_F(RewardBurstsTest, TheDisruptedSortMovesEachCopyInChildOrderToADrawnPlace) {
+  auto burst = Burst();
+  burst->Init(from, end, 3, MakeSprite("coin", 8, 8), 3);
+  const auto before = Copies(burst);
+  burst->FunDisruptedSort();  // every draw is 0: each copy in turn goes first
+  EXPECT_EQ(Copies(burst), (std::vector<Ref<GetRewardItemItem>>{before[2], before[1], before[0]}));
+}
+
 TEST_F(RewardBurstsTest, FunCloseSelfHidesABurstThatOutlivesItsFlight) {
   auto burst = Burst();
   burst->Init(from, end, 1, MakeSprite("coin", 8, 8), 3);
