@@ -12,13 +12,9 @@ const std::vector<Ref<Material>>& MaterialRenderer::materials() {
       instances_.emplace_back();
       continue;
     }
-    auto copy = std::make_shared<Material>(shared->GetName() + " (Instance)", shared->ShaderName());
+    auto copy = std::make_shared<Material>(*shared);
+    copy->SetName(shared->GetName() + " (Instance)");
     copy->SetRenderQueue(shared->RenderQueue());
-    copy->Floats() = shared->Floats();
-    copy->Colors() = shared->Colors();
-    copy->Vectors() = shared->Vectors();
-    copy->Textures() = shared->Textures();
-    copy->Keywords() = shared->Keywords();
     instances_.emplace_back(std::move(copy));
   }
   return instances_;
