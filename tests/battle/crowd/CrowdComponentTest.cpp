@@ -11,6 +11,7 @@
 #include "assets/Crc32.h"
 #include "assets/abframe/ResourceManager.h"
 #include "battle/crowd/QuenmarPlayerComponent.h"
+#include "engine/app/Application.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/assets/TextureFormatSupport.h"
 #include "engine/render/Camera.h"
@@ -161,6 +162,42 @@ TEST_F(CrowdComponentTest, MembersOfOneAnimationShareAndTheLastOneTearsDown) {
   EXPECT_EQ(Refs(kHalfPath), 0);
 }
 
+TEST_F(CrowdComponentTest, TheComponentPassesTheFrameTimeAndThePlayerAppliesItsSpeed) {
+  Camera({0, 0, -10});
+  Start();
+  auto member = Member("Orc", vostre::test::CrowdAnimation());
+  member->defaultPlayingClipIndex = 1;  // Attack, its own clock
+  ASSERT_TRUE(Ready(member));
+  member->Player()->speed = 2;
+  const float before = member->Player()->ClipTime();
+  world.Step();
+  EXPECT_EQ(member->Player()->ClipTime(), before + 2 * vostre::test::TestWorld::kStep);
+}
+
+TEST_F(CrowdComponentTest, OutsidePlayAMemberUsesItsTemplateBytesAndResourcesOfItsOwn) {
+  engine::Application::SetIsPlaying(false);
+  auto member = Member("Orc", vostre::test::CrowdAnimation());
+  member->rootMotionEnabled = true;
+  member->MaxClolorValue = 2;
+  member->textureRawData = Ref<engine::TextAsset>(
+      std::make_shared<engine::TextAsset>("Orc_Half", vostre::test::CrowdTexels(TextureFormat::RGBAHalf)));
+  world.Step();
+  ASSERT_TRUE(member->Player()) << "no load to wait for";
+  EXPECT_TRUE(Manager().items.empty()) << "nothing shared";
+  const auto& res = member->Player()->Resources();
+  EXPECT_EQ(res->MaxColorValue, 2);
+  EXPECT_EQ(res->mtrls[0].material->hideFlags, engine::HideFlags::HideAndDontSave);
+  EXPECT_FALSE(member->Player()->RootMotionEnabled()) << "root motion and LOD are for play only";
+  EXPECT_FALSE(member->Player()->LODEnabled());
+  EXPECT_TRUE(member->Player()->Visible());
+  EXPECT_EQ(member->Player()->CullingMode(), QuenmarCullingMode::AlwaysAnimate);
+  EXPECT_EQ(Refs(kHalfPath), 0);
+  const Ref<engine::Texture2D> texture = res->texture;
+  engine::Object::DestroyImmediate(member->sceneObject().Get());
+  EXPECT_FALSE(texture) << "its own resources go with it";
+  engine::Application::SetIsPlaying(true);
+}
+
 TEST_F(CrowdComponentTest, TheDefaultClipIsClampedIntoTheClips) {
   Start();
   struct Case {
@@ -270,11 +307,17 @@ TEST_F(CrowdComponentTest, CullingDecidesVisibilityLodAndRootMotionOfCulledMembe
   EXPECT_TRUE(hidden->Player()->Visible()) << "a fresh index reaches its member";
   EXPECT_EQ(hidden->Player()->Filter()->mesh, mesh) << "band 0: the full mesh";
 
+  // A visible member that crosses into another band keeps its mesh until it shows again.
+  seen->transform()->SetPosition({0, 0, -2});  // 7 away: band 0
+  world.Step(3);
+  EXPECT_TRUE(seen->Player()->Visible());
+  EXPECT_EQ(seen->Player()->Filter()->mesh, lod1);
+
   // Turning LOD off goes back to the full mesh.
   seen->Player()->SetLODEnabled(false);
   EXPECT_EQ(seen->Player()->Filter()->mesh, mesh);
   seen->Player()->SetLODEnabled(true);
-  EXPECT_EQ(seen->Player()->Filter()->mesh, lod1) << "the band the group reports";
+  EXPECT_EQ(seen->Player()->Filter()->mesh, mesh) << "the band the group reports now: 0";
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(CrowdPlayerTest, ClipsOfNoOrOneFrameShowFrameZero) {
   EXPECT_FALSE(std::isnan(player->NormalizedTime()));
 }
 
+TEST_F(CrowdPlayerTest, AnUnknownWrapModeLogsAndSkipsTheFrame) {
+  Clip("Attack").wrapMode = static_cast<QuenmarWrapMode>(7);  // only corrupt content has one
+  player->Play("Attack");
+  Advance(0.125f);
+  EXPECT_EQ(t.log->Texts(LogChannel::Error), std::vector<std::string>{"Orc wrap mode not implemented: 7"});
+  EXPECT_EQ(player->Renderer()->PropertyBlockSets(), 0);
+  EXPECT_EQ(player->ClipTime(), 0);
+  EXPECT_EQ(player->CrossFadeTime(), -1);
+}
+
 TEST_F(CrowdPlayerTest, PlayRestartsOnlyAnotherAFinishedOnceOrAStoppedClip) {
   player->Play("Run");
   ASSERT_EQ(random->draws, 1);
