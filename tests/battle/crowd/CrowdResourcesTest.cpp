@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/crowd/QuenmarPlayerResources.h"
+#include "engine/app/Application.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "tests/battle/crowd/CrowdAnimation.h"
 #include "tests/fixtures/MathPrinters.h"
@@ -67,6 +68,21 @@ TEST_F(CrowdResourcesTest, SharedWorkRunsOncePerFrameWithTheFirstCallersDelta) {
   res->Update(0.125f, material);
   EXPECT_EQ(res->time, 0.375f);
   EXPECT_EQ(material.material->Writes().size(), 6u + 10u);
+}
+
+TEST_F(CrowdResourcesTest, OutsidePlayTheGuardLetsEveryCallThrough) {
+  engine::Application::SetIsPlaying(false);
+  QuenmarExecuteOncePerFrame guard;
+  guard.MarkAsExecuted();
+  EXPECT_EQ(guard.frameCount, -1) << "nothing is marked outside play";
+  res->Update(0.25f, res->mtrls[3]);
+  res->Update(0.25f, res->mtrls[3]);
+  EXPECT_EQ(res->time, 0.5f);
+  engine::Application::SetIsPlaying(true);
+  guard.MarkAsExecuted();
+  EXPECT_FALSE(guard.CanBeExecute());
+  t.Step();
+  EXPECT_TRUE(guard.CanBeExecute());
 }
 
 TEST_F(CrowdResourcesTest, PerInstanceDataFollowsRootMotionAndTheFade) {
