@@ -3,8 +3,8 @@
 // world that created the group, without a renderer per object. A sphere is visible when it reaches
 // into the target camera's view volume (no camera, or a destroyed one: nothing is visible). Its
 // distance band comes from the distance between the reference point and the sphere's surface
-// against the ascending bounding distances: band 0 nearer than the first, band k from the k-th on,
-// so band count beyond the last; without a reference or distances every sphere is in band 0.
+// against the ascending bounding distances: band 0 nearer than the first, band k from the k-th on
+// (the number of distances beyond the last); without a reference every sphere is in band 0.
 //
 // The state-changed callback runs only on transitions: a sphere that became visible or invisible,
 // or moved into another band. The sphere array is handed over, not copied: the group reads the
