@@ -64,7 +64,7 @@ Ref<GhostItem> CanYingEffect::TakeCopy(const Ref<SkinnedMeshRenderer>& renderer)
   item->meshRenderer->shadowCastingMode = engine::ShadowCastingMode::Off;
   // A copy of its own: the ghost shader and the fade must never reach the character's material.
   if (Ref<engine::Material> source = renderer->material()) {
-    auto copy = std::make_shared<engine::Material>(*source, source->GetName());
+    auto copy = std::make_shared<engine::Material>(*source);
     if (ghostShader) copy->SetShader(*ghostShader);
     item->meshRenderer->SetMaterial(Ref<engine::Material>(std::move(copy)));
   }

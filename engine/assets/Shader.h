@@ -23,6 +23,12 @@ class Shader final : public Asset {
   // A later shader of the same name replaces the earlier one.
   static void Register(Ref<Shader> shader);
 
+  // The run's stable id of a property name: the same name always gives the same id, different
+  // names different ids (ids are never reused). Materials and property blocks take either form.
+  static int32_t PropertyToID(std::string_view name);
+  // The name of an id PropertyToID gave; empty for any other number.
+  static std::string PropertyName(int32_t id);
+
   bool IsSupported() const { return supported_; }
   int32_t RenderQueue() const { return renderQueue_; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Base of the texture assets: a size in texels.
+// Base of the texture assets: a size in texels and how the sampler filters them (recorded).
 
 #include <cstdint>
 #include <string>
@@ -8,10 +8,14 @@
 
 namespace engine {
 
+// The engine's numbering.
+enum class FilterMode : int32_t { Point = 0, Bilinear = 1, Trilinear = 2 };
+
 class Texture : public Asset {
  public:
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
+  FilterMode filterMode = FilterMode::Bilinear;
 
  protected:
   Texture(std::string name, int32_t width, int32_t height) : Asset(std::move(name)), width_(width), height_(height) {}

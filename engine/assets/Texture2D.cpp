@@ -1,5 +1,7 @@
 #include "engine/assets/Texture2D.h"
 
+#include "engine/assets/TexelCodec.h"
+
 namespace engine {
 
 uint64_t Texture2D::RawDataSize() const {
@@ -9,9 +11,21 @@ uint64_t Texture2D::RawDataSize() const {
 }
 
 bool Texture2D::LoadRawTextureData(std::string_view bytes) {
-  if (bytes.size() < RawDataSize()) return false;
+  if (!readable_ || bytes.size() < RawDataSize()) return false;
   texels_.assign(bytes);
   return true;
+}
+
+void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
+  ++applyCount_;
+  appliedWithMipmaps_ = updateMipmaps;
+  if (makeNoLongerReadable) readable_ = false;
+}
+
+std::optional<Color> Texture2D::GetPixel(int32_t x, int32_t y) const {
+  if (!readable_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x);
+  return TexelCodec::Decode(format_, texels_, index);
 }
 
 }  // namespace engine

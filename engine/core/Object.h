@@ -16,19 +16,6 @@ namespace engine {
 template <class T>
 class Ref;
 
-// The editor's flags of an object, stored without effect in the player (the values are the engine's).
-enum class HideFlags : int32_t {
-  None = 0,
-  HideInHierarchy = 1,
-  HideInInspector = 2,
-  DontSaveInEditor = 4,
-  NotEditable = 8,
-  DontSaveInBuild = 16,
-  DontUnloadUnusedAsset = 32,
-  DontSave = 52,
-  HideAndDontSave = 61,
-};
-
 class Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object() = default;
@@ -38,8 +25,6 @@ class Object : public std::enable_shared_from_this<Object> {
   int32_t GetInstanceID() const { return instanceId_; }
   const std::string& GetName() const { return name_; }
   virtual void SetName(std::string name) { name_ = std::move(name); }
-
-  HideFlags hideFlags = HideFlags::None;
 
   // False once the object was destroyed (after its destroy callbacks ran).
   bool IsAlive() const { return !destroyed_; }

@@ -12,7 +12,10 @@ const std::vector<Ref<Material>>& MaterialRenderer::materials() {
       instances_.emplace_back();
       continue;
     }
-    instances_.emplace_back(std::make_shared<Material>(*shared, shared->GetName() + " (Instance)"));
+    auto copy = std::make_shared<Material>(*shared);
+    copy->SetName(shared->GetName() + " (Instance)");
+    copy->SetRenderQueue(shared->RenderQueue());
+    instances_.emplace_back(std::move(copy));
   }
   return instances_;
 }

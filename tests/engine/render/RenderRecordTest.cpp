@@ -200,10 +200,9 @@ TEST_F(RenderRecord, ARenderersOwnMaterialIsACopyAndAGivenOneIsTakenAsItsOwn) {
   const Ref<Material> own = renderer->material();
   EXPECT_FALSE(own == shared);
   EXPECT_EQ(own->GetFloat("_Alpha"), 0.25f);
-  EXPECT_TRUE(own->Writes().empty());
   own->SetVector("_Offset0", {1, 2, 3, 0});
   EXPECT_EQ(shared->GetVector("_Offset0"), engine::Vector4());
-  Ref<Material> given(std::make_shared<Material>(*shared, "Ghost"));
+  Ref<Material> given(std::make_shared<Material>(*shared));
   renderer->SetMaterial(given);
   EXPECT_TRUE(renderer->material() == given);
   EXPECT_TRUE(renderer->sharedMaterials.front() == given);
