@@ -21,5 +21,6 @@ class BaseEnemyWeapon : public engine::Behaviour, public engine::TriggerMessages
   void OnTriggerEnter(const engine::Ref<engine::Collider>&) override {}
 
  protected:
+  void FixedUpdate() override {}
   void OnDisable() override { m_attackCount = 0; }
 };

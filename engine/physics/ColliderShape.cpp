@@ -33,4 +33,9 @@ ColliderShape ColliderShape::Box(Vector3 center, Vector3 halfExtents, Quaternion
 
 Vector3 ColliderShape::Middle() const { return center; }
 
+float ColliderShape::BoundingRadius() const {
+  if (kind == Kind::Box) return halfExtents.Magnitude();
+  return (segmentEnd - segmentStart).Magnitude() * 0.5f + radius;
+}
+
 }  // namespace engine

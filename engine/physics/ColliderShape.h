@@ -24,6 +24,8 @@ struct ColliderShape {
 
   // A point that stands for the shape (the centre, or the middle of the capsule's axis).
   Vector3 Middle() const;
+  // The radius of a ball about Middle() that holds the whole shape.
+  float BoundingRadius() const;
 };
 
 }  // namespace engine

@@ -222,6 +222,9 @@ bool BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {
 }
 
 bool Overlaps(const ColliderShape& a, const ColliderShape& b) {
+  // Shapes whose bounding balls are apart cannot touch: most pairs of a crowd end here.
+  const float reach = a.BoundingRadius() + b.BoundingRadius();
+  if ((a.Middle() - b.Middle()).SqrMagnitude() > reach * reach * 1.0001f) return false;
   if (IsRounded(a) && IsRounded(b)) {
     return SegmentSegmentDistance(a.segmentStart, a.segmentEnd, b.segmentStart, b.segmentEnd) <= a.radius + b.radius;
   }

@@ -32,6 +32,8 @@ TEST(PhysicsGeometry, OverlapsOfEveryShapePair) {
        ColliderShape::Capsule({0, -1, 0}, {0, 1, 0}, 1), true},
       {"sphere beyond a capsule's end", ColliderShape::Sphere({0, 2.6f, 0}, 0.5f),
        ColliderShape::Capsule({0, -1, 0}, {0, 1, 0}, 1), false},
+      {"sphere by a long capsule's far end", ColliderShape::Sphere({10.9f, 0, 0}, 0.5f),
+       ColliderShape::Capsule({-10, 0, 0}, {10, 0, 0}, 0.5f), true},
       {"crossing capsules", ColliderShape::Capsule({-3, 0, 0}, {3, 0, 0}, 0.2f),
        ColliderShape::Capsule({0, 0.3f, -3}, {0, 0.3f, 3}, 0.2f), true},
       {"parallel capsules apart", ColliderShape::Capsule({-3, 0, 0}, {3, 0, 0}, 0.2f),
