@@ -42,6 +42,7 @@ void text::OnPointerDown(engine::PointerEventData& eventData) {
   index_ = 2;
   isDrag_ = true;
   lineReady_ = false;
+  pendingDragStart_.reset();
   m_point.clear();
   Press(Ref<text>(this), ++pressSerial_, eventData.position).Forget();
 }
@@ -103,11 +104,16 @@ void text::BeginLine(const Ref<SceneObject>& line, Vector2 screen) {
   m_linerender->SetPosition(0, p);
   m_linerender->SetPosition(1, p);
   m_point.push_back(p);
+  if (pendingDragStart_) pos = tr - *pendingDragStart_;
   lineReady_ = true;
 }
 
 void text::OnBeginDrag(engine::PointerEventData& eventData) {
   if (!m_camera) return;
+  if (!lineReady_) {
+    pendingDragStart_ = WorldPoint(eventData.position);
+    return;
+  }
   pos = tr - WorldPoint(eventData.position);
 }
 

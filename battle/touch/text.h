@@ -4,11 +4,13 @@
 // touch points. The line ends when the finger leaves the world rectangle x -8..30, y -12..45.
 // World points are the "UIMain" camera's at depth 100; stored and drawn points lie at depth 115.
 //
-// A press loads its line object first: drags before that press's line is ready change nothing,
-// and a newer press takes over from one still loading. A missing camera, line object or line
+// A press loads its line object first: drags before that press's line is ready change nothing (a
+// drag that begins then takes its offset once the press is there), and a newer press takes over
+// from one still loading. A missing camera, line object or line
 // renderer is logged once and stops the line; nothing else happens.
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +59,7 @@ class text : public engine::EventTrigger {
   bool LineReady() const { return lineReady_; }
   const std::vector<engine::Vector3>& Points() const { return m_point; }
   const engine::Ref<engine::LineRenderer>& LineRender() const { return m_linerender; }
+  engine::Vector3 DragOffset() const { return pos; }
 
  protected:
   void Start() override;
@@ -80,6 +83,8 @@ class text : public engine::EventTrigger {
   engine::Vector3 tr;
   engine::Vector3 pos;
   int64_t pressSerial_ = 0;
+  // Where a drag began while its press was still loading; the offset is taken once the press is there.
+  std::optional<engine::Vector3> pendingDragStart_;
   std::set<std::string> logged_;
 };
 

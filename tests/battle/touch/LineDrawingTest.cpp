@@ -177,12 +177,14 @@ TEST_F(LineDrawingTest, DragsWhileThePressLoadsChangeNothing) {
   EXPECT_FALSE(Line());
   // A second press while the first loads counts, and its line is the one drawn on.
   Down(2, 2);
+  BeginDrag(5, 2);  // begins while the press loads: the offset waits for the press point
   EXPECT_EQ(drawing->onclickcount, 2);
   ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return drawing->LineReady(); }));
   world.Step(3);
   EXPECT_EQ(drawing->m_listray.size(), 2u);
   EXPECT_EQ(Line(), drawing->m_listray[1]->GetComponent<engine::LineRenderer>());
   EXPECT_EQ(drawing->Points(), (std::vector<Vector3>{{2, 2, 115}}));
+  EXPECT_EQ(drawing->DragOffset(), Vector3(-3, 0, 0));
 }
 
 TEST_F(LineDrawingTest, AMissingOrGoneLineObjectIsLoggedOnceAndDrawsNothing) {
