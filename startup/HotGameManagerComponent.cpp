@@ -8,6 +8,7 @@
 
 #include "assets/abframe/ResourceAnalizer.h"
 #include "assets/hotload/HotAssembly.h"
+#include "battle/ui/DamageNumberFactory.h"
 #include "engine/app/Application.h"
 #include "engine/core/ControlCharacters.h"
 #include "engine/input/Input.h"
@@ -73,6 +74,7 @@ void HotGameManagerComponent::WakeUp() {
 }
 
 void HotGameManagerComponent::Update() {
+  DamageNumberFactory::Update();
   if (engine::Input::GetKeyDown(engine::KeyCode::S)) {
     const std::string path = DataPath() + "/ABAnalizerInfo.xml";
     if (saveAnalizerInfo) {

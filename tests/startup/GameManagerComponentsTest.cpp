@@ -15,6 +15,7 @@
 
 #include "assets/hotload/HotAssembly.h"
 #include "battle/camera/MainCamera.h"
+#include "battle/ui/DamageNumberFactory.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Time.h"
@@ -177,6 +178,21 @@ TEST_F(GameManagerComponentsTest, HoldingSSavesTheAnalyserReportOnce) {
   world.Step();
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_TRUE(saved[0].ends_with("/ABAnalizerInfo.xml")) << saved[0];
+}
+
+// Twenty queued numbers are served a frame; those of a hidden target are dropped as they are served.
+TEST_F(GameManagerComponentsTest, EachFramePumpsTheDamageNumbers) {
+  MakeComponent();
+  world.Step();
+  auto target = SceneObject::Create("Hidden");
+  target->SetActive(false);
+  for (int32_t i = 0; i < 25; ++i) {
+    Vostrelin::DamageNumberFactory::GetDamageNumber(Vostrelin::DamageType::PlayerDamage, 10, target->transform());
+  }
+  world.Step();
+  EXPECT_EQ(Vostrelin::DamageNumberFactory::WaitingCount(), 5u);
+  world.Step();
+  EXPECT_EQ(Vostrelin::DamageNumberFactory::WaitingCount(), 0u);
 }
 
 TEST_F(GameManagerComponentsTest, OnGuiDrawsTheConsole) {
