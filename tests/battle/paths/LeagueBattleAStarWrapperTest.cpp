@@ -145,6 +145,31 @@ TEST_F(BoardTest, NoPathThroughAWallNorFromABoxToItself) {
   EXPECT_TRUE(Find(0, 20));
 }
 
+// The search finds a box's id by its object's name: the last board entry with that name, in the
+// order the board was filled. Box 24 named like box 20 stands in for it when it was added later.
+TEST_F(BoardTest, AnExpandedBoxIsFoundByNameInTheOrderTheBoardWasFilled) {
+  board.at(24)->m_Obj->SetName("4,0");
+  ASSERT_TRUE(Find(20, 23));  // box 20 expanded as if it were 24: 23 is a neighbour at once
+  EXPECT_EQ(board.at(23)->Parent(), board.at(20));
+
+  LeagueBattleBoard reversed;
+  for (int32_t id = kRow * kRow - 1; id >= 0; --id) {
+    auto& box = board.at(id);
+    box->SetParent(nullptr);
+    box->F = box->G = box->H = 0;
+    reversed.add(id, box);
+  }
+  ASSERT_TRUE(Finder().FindPath(reversed.at(20), reversed.at(23), 1, 0, 1, kRow, reversed));
+  EXPECT_EQ(reversed.at(23)->Parent(), reversed.at(22));  // box 20 is itself now: along the row
+}
+
+TEST_F(BoardTest, NothingIsResetBeforeASearch) {
+  ASSERT_TRUE(Find(0, 4));
+  ASSERT_TRUE(Find(4, 0));
+  EXPECT_EQ(board.at(4)->Parent(), board.at(3));  // the start keeps the parent of the first search
+  EXPECT_EQ(Path(4, 0).back(), 4);
+}
+
 TEST(LeagueBattleAStarWrapperTest, OneFinderServesTheWholeRun) {
   EXPECT_EQ(&LeagueBattleAStarWrapper::Instance(), &LeagueBattleAStarWrapper::Instance());
 }
