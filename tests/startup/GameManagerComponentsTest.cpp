@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "framework/MsgType.h"
 #include "framework/MyDebuger.h"
 #include "framework/tool/MathTool.h"
+#include "game/ConfigLoader.h"
 #include "platform/RSATool.h"
 #include "runtime/sdk/DeveloperConsole.h"
 #include "startup/DontDestroy.h"
@@ -304,6 +306,37 @@ TEST(GameManagerTest, TheDifficultyNoticeCarriesNoDataAndTheCameraResetGoesToThe
   EXPECT_EQ(camera->orthographicSize, 30);
   EXPECT_FALSE(follow->HasTarget());
   EXPECT_FALSE(GameManager::Instance());
+}
+
+// A manager that is the environment controller in the product environment loads the configuration
+// tables at its start and then asks the window manager for the login view.
+TEST(GameManagerTest, InTheProductEnvironmentTheTablesLoadAndThenTheLoginViewIsAskedFor) {
+  vostre::test::TestWorld t;
+  MyDebuger::InitLogger(LogLevel::All);
+  auto object = SceneObject::Create("GameManager");
+  object->SetActive(false);
+  auto manager = object->AddComponent<GameManager>();
+  manager->m_IsEnviormentCtr = true;
+  manager->m_Enviorment = BrimelFrame::Enviormnet::Product;
+  object->SetActive(true);
+  t.Step(10);
+  EXPECT_EQ(Vostrelin::ConfigLoader::Instance()->Progress(), 1);
+  const std::vector<std::string> lines = t.log->Texts();
+  const auto loaded = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return line.find("所有配置表信息加载完成") != std::string::npos; });
+  const auto login = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("Assets/Prefabs/UI/InnerView/LoginPanel.prefab") != std::string::npos;
+  });
+  ASSERT_NE(loaded, lines.end());
+  ASSERT_NE(login, lines.end());
+  EXPECT_LT(loaded - lines.begin(), login - lines.begin());
+}
+
+TEST(GameManagerTest, InDevelopmentNothingLoads) {
+  vostre::test::TestWorld t;
+  auto manager = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+  t.Step(10);
+  EXPECT_EQ(Vostrelin::ConfigLoader::Instance()->Progress(), 0);
 }
 
 TEST(DontDestroyTest, TheObjectSurvivesFromItsStartOn) {
