@@ -64,6 +64,7 @@ class GameManagerComponentsTest : public vostre::test::HotStoreFixture {
  protected:
   void SetUp() override {
     HotStoreFixture::SetUp();
+    engine::Application::SetDataRoot(data.Path());  // the device id file goes here
     runtime::sdk::DeveloperConsole::Reset();
     HotGameManagerComponent::viewPresenter = [this](const std::string& view, const std::string& param) {
       shown.emplace_back(view, param);
@@ -95,6 +96,7 @@ class GameManagerComponentsTest : public vostre::test::HotStoreFixture {
 
   bool Logged(const std::string& text) const { return world.log->Contains(LogChannel::Info, "[MyLog]" + text); }
 
+  vostre::test::TempFolder data;
   Ref<SceneObject> owner;
   std::vector<std::pair<std::string, std::string>> shown;
   std::vector<std::string> saved;
