@@ -1,0 +1,3 @@
+#include "startup/DontDestroy.h"
+
+void DontDestroy::Start() { engine::Object::DontDestroyOnLoad(sceneObject()); }
