@@ -133,6 +133,7 @@ TEST_F(RoadEndToEndTest, BuiltInArchiveFirstAndSecondRunWithoutNetwork) {
   EXPECT_TRUE(first.Logged(kModuleRan));
   EXPECT_TRUE(first.Logged("I [MyLog]LoadAssembly Success"));
   EXPECT_TRUE(first.Logged(kStartupSound)) << first.err;
+  EXPECT_LT(first.err.find("I [MyLog]OnAudioLoadOver=========\n"), first.err.find(kStartupSound));
   EXPECT_TRUE(std::filesystem::exists(LocalBundle("hotfix")));
   EXPECT_TRUE(server.Log().empty());
 
