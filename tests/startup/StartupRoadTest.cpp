@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -145,6 +146,11 @@ TEST_F(StartupRoadProgressTest, TheBarFollowsTheHotProgressTheMainSceneActivates
   RunToHandOff();
   EXPECT_FALSE(panel->MStartBtn->sceneObject()->activeSelf());
   EXPECT_TRUE(panel->m_LoadingPage->activeSelf()) << "the start step shows the loading page";
+  // The page, once started, is a 9:16 portrait as tall as the screen.
+  const auto page = panel->m_LoadingPage->transform().Cast<engine::RectTransform>();
+  ASSERT_TRUE(page);
+  EXPECT_NEAR(page->sizeDelta().x, static_cast<float>(engine::Screen::height()) / 1.7777778f, 1e-3f);
+  EXPECT_EQ(page->sizeDelta().y, static_cast<float>(engine::Screen::height()));
   steppedProgress = 0.5f;
   world.Step();
   EXPECT_EQ(Percent(), "50%");
@@ -178,6 +184,26 @@ TEST_F(StartupRoadProgressTest, TheBarFollowsTheHotProgressTheMainSceneActivates
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
   world.Step();
   EXPECT_TRUE(panel->m_TipPackage->sceneObject()->activeSelf());
+}
+
+TEST_F(StartupRoadProgressTest, OfflineFromTheStartTheNoticeShowsAndTheFillWaitsThenResumes) {
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  LoadFirstScene();
+  // Fewer frames than the images take, so the hand-off is still ahead.
+  for (int frame = 0; frame < 3; ++frame) world.Step();
+  EXPECT_TRUE(panel->m_TipPackage->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->m_TipPackage->mTipType(), BrimelFrame::Startup::TipType::Offline);
+  EXPECT_LT(static_cast<int>(road().CurrentStage()), static_cast<int>(StartupRoad::Stage::HandOff));
+  EXPECT_EQ(Slider(), 0.0f);
+  EXPECT_EQ(Percent(), "");
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  world.Step();
+  EXPECT_FALSE(panel->m_TipPackage->sceneObject()->activeSelf());
+  EXPECT_GT(Slider(), 0.0f);
+  RunToHandOff();
+  steppedProgress = 1.0f;
+  ASSERT_TRUE(vostre::test::StepUntil(world, [&] { return road().Ended(); }));
+  EXPECT_TRUE(road().Done()) << road().Error();
 }
 
 TEST_F(StartupRoadProgressTest, WithoutTheMainSceneInTheBuildTheRoadStopsAfterTheHandOff) {
