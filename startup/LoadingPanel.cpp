@@ -1,5 +1,7 @@
 #include "startup/LoadingPanel.h"
 
+#include <memory>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/PhaseHooks.h"
 #include "engine/core/RunningWorld.h"
@@ -14,16 +16,17 @@ bool LoadingPanel::MHasInitUpdateData() { return vostre::app::StartupAnalytics::
 
 void LoadingPanel::Awake() {
   m_sumTime = 0;
-  const engine::Ref<LoadingPanel> self(this);
-  if (MLogBtn) MLogBtn->onClick.AddListener([self] {
-    if (self) self->OnLogBtnClick();
-  });
-  if (MLoginPanelBtn) MLoginPanelBtn->onClick.AddListener([self] {
-    if (self) self->OnUseLoginPanelBtnClick();
-  });
-  if (MStartBtn) MStartBtn->onClick.AddListener([self] {
-    if (self) self->OnStartBtnClick();
-  });
+  // The panel holds its buttons, so their listeners hold it weakly: a Ref would keep both alive.
+  const std::weak_ptr<LoadingPanel> self = engine::Ref<LoadingPanel>(this).Shared();
+  const auto hook = [&self](const engine::Ref<engine::Button>& button, void (LoadingPanel::*click)()) {
+    if (!button) return;
+    button->onClick.AddListener([self, click] {
+      if (const engine::Ref<LoadingPanel> panel(self.lock()); panel) (panel.Get()->*click)();
+    });
+  };
+  hook(MLogBtn, &LoadingPanel::OnLogBtnClick);
+  hook(MLoginPanelBtn, &LoadingPanel::OnUseLoginPanelBtnClick);
+  hook(MStartBtn, &LoadingPanel::OnStartBtnClick);
   road_->SetScreen({m_TipPackage, MStartBtn, m_LoadingPage, MVersionTxt, MResTxt, m_LoadingSlider, m_progresstext, progressCurve});
   road_->InitPanelShow();
 }
