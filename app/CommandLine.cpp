@@ -55,11 +55,14 @@ const char* UsageText() {
   return "usage: vostre [--help] [--version] <command>\n"
          "\n"
          "commands:\n"
-         "  run [--content DIR] [--data DIR] [--cdn URL] [--mode 1|2|3] [--timeout S]\n"
+         "  run [--content DIR] [--data DIR] [--cdn URL] [--mode 1|2|3] [--timeout S] [--android]\n"
+         "      [--accept-update]\n"
          "      start up on a content build (default: the sample content of this build) up to the\n"
-         "      hand-off to the hot-update module and its loading; load mode 1 reads the built-in\n"
-         "      archive, --cdn URL switches to load mode 3 on that content network; DIR of --data is\n"
-         "      the persistent-data folder; gives up after S seconds (default 60)\n"
+         "      hand-off to the hot-update module, its loading and the main scene; load mode 1 reads\n"
+         "      the built-in archive, --cdn URL switches to load mode 3 on that content network; DIR\n"
+         "      of --data is the persistent-data folder; gives up after S seconds (default 60);\n"
+         "      --android runs as the Android build; --accept-update confirms a forced app update\n"
+         "      and waits for its package to be installed\n"
          "  demo [--frames N] [--seconds S] [--data DIR]\n"
          "      start a headless engine world and run a demo scene on the real clock at 60 frames a\n"
          "      second, for N frames (default 120) or S seconds\n";
@@ -104,6 +107,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         }
         error = "--mode takes 1, 2 or 3, not '" + text + "'";
         return false;
+      }
+      if (option == "--android" || option == "--accept-update") {
+        (option == "--android" ? run.android : run.acceptUpdate) = true;
+        return true;
       }
       if (option == "--timeout") {
         if (!value(text)) return false;

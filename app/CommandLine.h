@@ -1,7 +1,8 @@
 #pragma once
 // Parses the host program's command line:
 //   vostre --help | --version
-//   vostre run [--content DIR] [--data DIR] [--cdn URL] [--mode 1|2|3] [--timeout S]
+//   vostre run [--content DIR] [--data DIR] [--cdn URL] [--mode 1|2|3] [--timeout S] [--android]
+//              [--accept-update]
 //   vostre demo [--frames N] [--seconds S] [--data DIR]
 
 #include <optional>
@@ -16,6 +17,8 @@ struct RunOptions {
   std::string cdnUrl;               // the content network; given: load mode 3 unless --mode says otherwise
   std::optional<int> mode;          // load mode 1 (built-in archive), 2 (archive and network), 3 (network)
   double timeoutSeconds = 60;       // wall-clock limit for reaching the end of the hand-off
+  bool android = false;             // run as the Android build (its platform record, its install tool)
+  bool acceptUpdate = false;        // confirm a forced app update and wait for its install
 };
 
 struct DemoOptions {

@@ -4,11 +4,18 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "app/ScriptedChannel.h"
+#include "runtime/sdk/AppInstallTool.h"
+#include "startup/LoadingPanel.h"
+#include "startup/MainAppUpdatePanel.h"
 #include "startup/StartupRoad.h"
+#include "startup/StartupScenes.h"
 #include "assets/AssetLoadModel.h"
 #include "assets/VersionInfoSource.h"
 #include "engine/app/Application.h"
@@ -18,7 +25,8 @@
 #include "engine/World.h"
 #include "framework/MyDebuger.h"
 #include "runtime/hotrt/CurrentHotRuntime.h"
-#include "ui/UISceneRoots.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tasks/FrameWait.h"
 
 namespace vostre::app {
@@ -34,12 +42,26 @@ const char* StageText(Stage stage) {
     case Stage::Assembly: return "loading the hot-update module";
     case Stage::Database: return "loading the configuration database";
     case Stage::HandOff: return "handed off; the hot-update module is loading";
+    case Stage::SceneChange: return "the hot-update module is loaded; changing to the main scene";
     case Stage::Done: return "hand-off complete";
     case Stage::Stopped: return "stopped";
     case Stage::ForcedUpdate: return "a forced app update is required";
   }
   return "";
 }
+
+// A frame count and the real time since start-up, as the run reports when it reached a point.
+struct Moment {
+  int64_t frame = 0;
+  float seconds = 0;
+
+  static Moment Now() { return {engine::Time::frameCount(), engine::Time::realtimeSinceStartup()}; }
+  std::string Text(const char* frames) const {
+    std::ostringstream text;
+    text << frame << frames << " (" << std::fixed << std::setprecision(2) << seconds << " s)";
+    return text.str();
+  }
+};
 
 class ProgressView {
  public:
@@ -91,6 +113,24 @@ AssetLoadModel ModeOf(const RunOptions& options) {
   return mode == 1 ? AssetLoadModel::Singleton : mode == 2 ? AssetLoadModel::HotSingletonFix : AssetLoadModel::AllCDN;
 }
 
+// At a forced update with --accept-update: the player's tap on the panel's confirm button.
+bool ConfirmUpdate(const StartupRoad& road) {
+  const BrimelFrame::ABFrame::MainAppUpdatePanel* panel = road.UpdatePanel();
+  const auto* view = panel ? panel->view() : nullptr;
+  if (!view || !view->m_NewVersioConfirm_Btn) return false;
+  view->m_NewVersioConfirm_Btn->onClick.Invoke();
+  return true;
+}
+
+// The last package the installer accepted in this run, or empty.
+std::string InstalledPackage() {
+  std::string path;
+  for (const auto& install : runtime::sdk::AppInstallTool::Installs()) {
+    if (install.accepted) path = install.path;
+  }
+  return path;
+}
+
 }  // namespace
 
 int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, bool terminal) {
@@ -103,7 +143,7 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   engine::Application::SetStreamingAssetsPath(content);
   engine::Application::SetPersistentDataPath(options.dataDir.empty() ? engine::Application::DefaultDataRoot() + "/PersistentData"
                                                                      : options.dataDir);
-  engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+  engine::Application::SetPlatform(options.android ? engine::RuntimePlatform::Android : engine::RuntimePlatform::LinuxPlayer);
   engine::PlayerPrefs::UseFileStore();
   MyDebuger::InitLogger(LogLevel::All);
 
@@ -123,28 +163,51 @@ int RunRoad(const RunOptions& options, std::ostream& out, std::ostream& err, boo
   runtime::hotrt::CurrentHotRuntime::Install(runtime::hotrt::CurrentHotRuntime::MakeNative());
   ScriptChannelLoginSuccess();
 
-  // The first scene's canvases and cameras, for the views the hot module shows.
-  BrimelFrame::UI::UISceneRoots::Create();
+  // The first scene wakes inside the load: its set-up runs and the loading screen activates.
+  BrimelFrame::Startup::StartupScenes::Register();
+  engine::SceneManager::LoadScene(BrimelFrame::Startup::StartupScenes::kFirstScene);
+  const auto panelObject = engine::SceneObject::Find(BrimelFrame::Startup::StartupScenes::kLoadingPanelPath);
+  engine::Ref<BrimelFrame::Startup::LoadingPanel> panel;
+  if (panelObject) panel = panelObject->GetComponent<BrimelFrame::Startup::LoadingPanel>();
+  if (!panel) {
+    err << "vostre: the first scene has no loading screen\n";
+    return kRoadStopped;
+  }
+  StartupRoad& road = panel->road();
   ProgressView view(out, terminal);
-  StartupRoad road([&](Stage stage, const std::string& detail) {
-    view.Stage(stage, detail);
+  std::optional<Moment> handedOff;
+  bool updateConfirmed = false;
+  road.SetStageCallback([&](Stage stage, const std::string& detail) {
+    if (stage == Stage::HandOff) handedOff = Moment::Now();
+    view.Stage(stage, stage == Stage::HandOff ? std::string() : detail);
+    if (stage == Stage::ForcedUpdate && options.acceptUpdate) {
+      updateConfirmed = ConfirmUpdate(road);
+      if (updateConfirmed) return;  // the app quits once the package is installed
+    }
     if (stage == Stage::Done || stage == Stage::Stopped || stage == Stage::ForcedUpdate) world.Quit();
   });
-  auto running = road.Run();
   auto showing = Show(road, view);
-  if (!road.Ended()) world.RunSeconds(static_cast<float>(options.timeoutSeconds));
+  world.RunSeconds(static_cast<float>(options.timeoutSeconds));
   view.End();
 
+  if (handedOff) out << "vostre: handed off at frame " << handedOff->Text("") << "\n";
   if (road.Done()) {
-    out << "vostre: hand-off complete after " << engine::Time::frameCount() << " frames\n";
+    out << "vostre: hand-off complete after " << Moment::Now().Text(" frames") << "; "
+        << BrimelFrame::ABFrame::PreLoadAssetBundleAsync::kMainSceneName << " active\n";
     return kRoadComplete;
   }
   if (road.ForcedUpdate()) {
-    err << "vostre: start-up stopped before the hand-off: a forced app update is required (" << road.Error() << ")\n";
+    const std::string installed = InstalledPackage();
+    if (updateConfirmed && !installed.empty() && world.quitRequested()) {
+      out << "vostre: app package " << installed << " handed to the installer; the app quit for the update\n";
+      return kRoadComplete;
+    }
+    err << "vostre: start-up stopped before the hand-off: a forced app update is required (" << road.Error() << ")"
+        << (updateConfirmed ? "; the package was not installed" : "") << "\n";
     return kRoadStopped;
   }
   if (road.Stopped()) {
-    err << "vostre: start-up stopped before the hand-off: " << road.Error() << "\n";
+    err << "vostre: start-up stopped " << (handedOff ? "after" : "before") << " the hand-off: " << road.Error() << "\n";
     return kRoadStopped;
   }
   err << "vostre: start-up did not complete within " << options.timeoutSeconds << " s (" << StageText(road.CurrentStage())

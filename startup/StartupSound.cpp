@@ -23,6 +23,7 @@ engine::tasks::Task<void> StartupSound::Play() {
     MyDebuger::LogWarning("start-up sound " + id + " not played: the audio table did not load");
     co_return;
   }
+  MyDebuger::Log("OnAudioLoadOver=========");
   const AudioManager::ItemRef item = co_await AudioManager::Instance()->PlayeAudio(kStartupSoundId);
   if (!item || !item->mAudiosouce->isPlaying()) {
     MyDebuger::LogWarning("start-up sound " + id + " not played");

@@ -1,6 +1,7 @@
 #pragma once
 // The first sound of start-up: once the asset store serves assets, the audio table is read and the
-// start-up sound plays on its channel, as the loading screen will do. The outcome is logged.
+// start-up sound plays on its channel (no owner), awaited. The table's arrival and the outcome are
+// logged.
 
 #include <cstdint>
 

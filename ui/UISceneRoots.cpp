@@ -10,11 +10,13 @@
 
 namespace BrimelFrame::UI {
 
-void UISceneRoots::Create() {
+engine::Ref<engine::SceneObject> UISceneRoots::Create() {
+  engine::Ref<engine::SceneObject> first;
   for (const char* name : {"Canvas", "SecondCanvas"}) {
     auto canvas = engine::SceneObject::CreateUI(name);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
+    if (!first) first = canvas;
   }
   engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   auto cameras = engine::SceneObject::Create("Cameras");
@@ -23,6 +25,7 @@ void UISceneRoots::Create() {
     camera->transform()->SetParent(cameras->transform(), false);
     camera->AddComponent<engine::Camera>();
   }
+  return first;
 }
 
 }  // namespace BrimelFrame::UI

@@ -25,6 +25,7 @@ struct AppState {
   std::string version = Application::kDefaultVersion;
   SystemLanguage systemLanguage = SystemLanguage::English;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  bool runInBackground = false;
   std::vector<LowMemoryListener> lowMemoryListeners;
   int32_t nextHandle = 1;
 
@@ -98,6 +99,8 @@ SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
 void Application::SetSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
 NetworkReachability Application::internetReachability() { return State().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+bool Application::runInBackground() { return State().runInBackground; }
+void Application::SetRunInBackground(bool value) { State().runInBackground = value; }
 
 int32_t Application::AddLowMemoryListener(LowMemoryCallback callback) {
   AppState& state = State();

@@ -49,6 +49,9 @@ class Application {
   // ReachableViaLocalAreaNetwork unless set.
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
+  // Whether the app keeps running while in the background; off unless set.
+  static bool runInBackground();
+  static void SetRunInBackground(bool value);
 
   // Subscribers are called in the order they subscribed; the returned handle unsubscribes.
   static int32_t AddLowMemoryListener(LowMemoryCallback callback);

@@ -34,9 +34,11 @@ TEST(CommandLine, ReadsTheCommandsAndOptions) {
   EXPECT_EQ(road->kind, Command::Kind::Run);
   EXPECT_EQ(road->run.timeoutSeconds, 60);
   EXPECT_FALSE(road->run.mode);
+  EXPECT_FALSE(road->run.android);
+  EXPECT_FALSE(road->run.acceptUpdate);
 
   auto cdn = ParseCommandLine({"run", "--content", "/c", "--data", "/d", "--cdn", "http://127.0.0.1:9/", "--mode", "2",
-                               "--timeout", "5"},
+                               "--timeout", "5", "--android", "--accept-update"},
                               error);
   ASSERT_TRUE(cdn) << error;
   EXPECT_EQ(cdn->run.contentDir, "/c");
@@ -44,6 +46,8 @@ TEST(CommandLine, ReadsTheCommandsAndOptions) {
   EXPECT_EQ(cdn->run.cdnUrl, "http://127.0.0.1:9/");
   EXPECT_EQ(cdn->run.mode, 2);
   EXPECT_EQ(cdn->run.timeoutSeconds, 5);
+  EXPECT_TRUE(cdn->run.android);
+  EXPECT_TRUE(cdn->run.acceptUpdate);
 }
 
 TEST(CommandLine, UsageErrorsSayWhatIsWrong) {

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/sdk/AppInstallTool.h"
 #include "tests/app/RoadFixture.h"
+#include "tools/content/writers/ZipArchiveWriter.h"
 
 namespace {
 
@@ -59,7 +62,20 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
                            Sha256Hex(database)))
         << run.err;
     EXPECT_TRUE(run.Logged("[MyLog]hand-off to HotFix_Vostre.UI_Hot.LoadingPanel"));
+    EXPECT_NE(run.out.find("vostre: handed off at frame "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("vostre: hand-off complete after "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" frames ("), std::string::npos) << run.out;
+    // The road ends with the main scene active; the first scene's screen is destroyed only when the
+    // app ends, after it.
+    const size_t sceneActive = run.err.find("I [MyLog]scene NewHotMain active\n");
+    EXPECT_NE(sceneActive, std::string::npos) << run.err;
+    const size_t destroyed = run.err.find("I [MyLog]LoadingPanel Destory=================\n");
+    EXPECT_NE(destroyed, std::string::npos) << run.err;
+    EXPECT_GT(destroyed, sceneActive);
+    for (const char* step : {"I [MyLog]OnGetAssetBundle====\n", "I HotMain LoadHotConfig LoadAssembly take time ",
+                             "I HotMain LoadHotConfig Load ConfigDatabase take time "}) {
+      EXPECT_TRUE(run.Logged(step)) << step;
+    }
     // Images register last first, and the hand-off waits for all of them and for the module.
     size_t previous = 0;
     for (const char* image : {"libc", "libstdcxx_ext", "libstdcxx", "libvostre_tasks", "libvostre"}) {
@@ -117,6 +133,7 @@ TEST_F(RoadEndToEndTest, BuiltInArchiveFirstAndSecondRunWithoutNetwork) {
   EXPECT_TRUE(first.Logged(kModuleRan));
   EXPECT_TRUE(first.Logged("I [MyLog]LoadAssembly Success"));
   EXPECT_TRUE(first.Logged(kStartupSound)) << first.err;
+  EXPECT_LT(first.err.find("I [MyLog]OnAudioLoadOver=========\n"), first.err.find(kStartupSound));
   EXPECT_TRUE(std::filesystem::exists(LocalBundle("hotfix")));
   EXPECT_TRUE(server.Log().empty());
 
@@ -275,6 +292,67 @@ TEST_F(RoadEndToEndTest, ACatalogueWithoutItsListStopsTheRoad) {
     EXPECT_NE(run.err.find("vostre: start-up stopped before the hand-off: the bundle catalogue has no ABList\n"), std::string::npos)
         << run.err;
   }
+}
+
+// A forced update on the content network: the update information comes before the (delayed)
+// catalogue, so the app-update panel is up when the catalogue is in and the road ends there.
+class ForcedUpdateEndToEndTest : public RoadEndToEndTest {
+ protected:
+  void SetUp() override {
+    RoadEndToEndTest::SetUp();
+    description.updateInfo.UseMainUpdate = true;
+    description.updateInfo.ForceUpdate = true;
+    description.updateInfo.UpdateBundleCode = description.bundleCode + 1;
+    package = PackageSignedBy(runtime::sdk::AppInstallTool::RunningSigner());
+    description.updateInfo.UpdatePackageSha256 = Sha256Hex(package);
+    Build();
+    WriteFile(cdn.File(PackagePath().substr(1)), package);
+    server.Delay(CataloguePath(), std::chrono::milliseconds(500));
+  }
+
+  static std::string PackageSignedBy(const std::string& signer) {
+    engine::ZipArchiveWriter writer;
+    writer.Add("AndroidManifest.xml", "<manifest/>");
+    writer.Add(runtime::sdk::AppInstallTool::kSignerEntry, signer);
+    return writer.Write();
+  }
+  std::string PackagePath() const {
+    return "/" + description.appIdentifier + "/" + std::to_string(description.updateInfo.UpdateBundleCode) + ".apk";
+  }
+  void ExpectPanelAndNoHandOff(const vostre::test::RoadOutcome& run) {
+    EXPECT_TRUE(run.Logged("I  OpenUpdateData False UseMainUpdate True\n")) << run.err;
+    EXPECT_TRUE(run.Logged("I [MyLog]OnGetAssetBundle====\n")) << run.err;
+    EXPECT_FALSE(run.Logged("LoadAssembly Success"));
+    EXPECT_FALSE(run.Logged("InitLoadingPanel"));
+    EXPECT_FALSE(run.Logged("scene NewHotMain active"));
+  }
+
+  std::string package;
+};
+
+TEST_F(ForcedUpdateEndToEndTest, ThePanelEndsTheRoadBeforeTheHotUpdateCode) {
+  const auto run = RunOnNetwork();
+  EXPECT_EQ(run.status, 1);
+  ExpectPanelAndNoHandOff(run);
+  EXPECT_NE(run.err.find("vostre: start-up stopped before the hand-off: a forced app update is required (installed bundle code " +
+                         std::to_string(description.bundleCode) + ")\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(server.LogFor(PackagePath()).empty()) << "nothing is downloaded before the player confirms";
+}
+
+TEST_F(ForcedUpdateEndToEndTest, AConfirmedUpdateDownloadsVerifiesAndInstallsThePackageThenTheAppQuits) {
+  const auto run = RunOnNetwork({"--android", "--accept-update"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ExpectPanelAndNoHandOff(run);
+  const std::string stored = data.File(std::to_string(description.updateInfo.UpdateBundleCode) + ".apk");
+  EXPECT_EQ(server.LogFor(PackagePath()).size(), 1u);
+  EXPECT_TRUE(run.Logged("I OnNewVersionClick " + server.Url(PackagePath()) + "\n")) << run.err;
+  EXPECT_TRUE(run.Logged("I AndoridInstallApk\n")) << run.err;
+  EXPECT_FALSE(run.Logged("AppUpdate error:")) << run.err;
+  EXPECT_EQ(ReadFile(stored), package);
+  EXPECT_NE(run.out.find("vostre: app package " + stored + " handed to the installer; the app quit for the update\n"), std::string::npos)
+      << run.out;
 }
 
 TEST_F(RoadEndToEndTest, NoContentBuildIsNamed) {

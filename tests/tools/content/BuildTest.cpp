@@ -67,8 +67,10 @@ TEST_F(SampleBuild, WritesEveryPartOfTheContent) {
   for (const auto& [name, bytes] : files) names.push_back(name);
   const std::vector<std::string> bundles = {"aotmetadata", "audio", "configs", "hotfix", "protobytes", "ui_common", "ui_login", "ui_views"};
   std::vector<std::string> expected = {"ABMD5.bytes", "ABMD5.xml", "AssetbundleConfig.bytes", "AssetbundleConfig.xml",
-                                       "Resources/ABMD5.bytes", "Resources/AssetCryptoSettings.asset",
-                                       "Resources/AssetbundleConfig.bytes", "Resources/UILoading/UILoadingVIew.prefab",
+                                       "Resources/ABMD5.bytes", "Resources/AppFlyerReportControl.bytes",
+                                       "Resources/AppUpdatePanel.prefab", "Resources/AssetCryptoSettings.asset",
+                                       "Resources/AssetbundleConfig.bytes", "Resources/GameErrorTipPanel.prefab",
+                                       "Resources/NewHotMain.scene", "Resources/UILoading/UILoadingVIew.prefab",
                                        "Resources/VersionInfoAssets.asset", "StreamingAssets.zip"};
   for (const auto& b : bundles) {
     expected.push_back("bundles/" + b);
