@@ -27,6 +27,11 @@ void RewardItem::OnComplete() {
   callback();
 }
 
+void RewardItem::OnBeforeDestroy() {
+  if (_sequence) _sequence->Kill(false);
+  _sequence.reset();
+}
+
 void RewardItem::FetchRect() {
   if (!rectTransform) rectTransform = transform().Cast<engine::RectTransform>();
 }

@@ -46,7 +46,8 @@ class RewardItem : public BrimelFrame::ComponentSimplify {
  protected:
   explicit RewardItem(RewardItemType kind) : type(kind) {}
 
-  void OnBeforeDestroy() override {}
+  // Drops the flight: its callback holds the widget, so a kept sequence would keep it alive.
+  void OnBeforeDestroy() override;
 
   void FetchRect();
   // Kills the running flight without completing it and starts an empty one aimed at the widget.

@@ -173,6 +173,12 @@ void ShowGetRewardItem::ApplyAlpha() {
 
 void ShowGetRewardItem::Update() { ApplyAlpha(); }
 
+void ShowGetRewardItem::OnBeforeDestroy() {
+  RewardItem::OnBeforeDestroy();
+  if (bagTween_) bagTween_->Kill(false);
+  bagTween_.reset();
+}
+
 void ShowGetRewardItem::OnDisable() {
   CancelInvoke("FunCloseSelf");
   ++use_;

@@ -65,6 +65,7 @@ class ShowGetRewardItem : public RewardItem {
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  void OnBeforeDestroy() override;
 
  private:
   void SpawnItems(engine::Vector3 endPoint, int32_t IsItemNum, const engine::Ref<engine::Sprite>& itemSprite);
