@@ -69,6 +69,8 @@ class RoadEndToEndTest : public vostre::test::RoadFixture {
     // app ends, after it.
     const size_t sceneActive = run.err.find("I [MyLog]scene NewHotMain active\n");
     EXPECT_NE(sceneActive, std::string::npos) << run.err;
+    // The main scene's game manager creates the module's battle manager on its own object.
+    EXPECT_TRUE(run.Logged("[MyLog]HotFix_Vostre HotGameManager on HotGameManager")) << run.err;
     const size_t destroyed = run.err.find("I [MyLog]LoadingPanel Destory=================\n");
     EXPECT_NE(destroyed, std::string::npos) << run.err;
     EXPECT_GT(destroyed, sceneActive);
