@@ -115,30 +115,38 @@ float Sequence::EffectiveTime(Point point) const {
 Tween::Outcome Sequence::Render(Point from, Point to, Move move, const Drive& drive) {
   if (move == Move::Update && to.loop != from.loop) {
     // Close the loop we were in, then open the one we land in.
-    Outcome outcome = Traverse(IsBackwardLoop(from.loop) ? 0 : duration_, move, drive);
+    Outcome outcome = Traverse(IsBackwardLoop(from.loop) ? 0 : duration_, move, drive, false);
     if (outcome != Outcome::Done) return outcome;
     if (loopType_ == LoopType::Yoyo) {
       const float start = IsBackwardLoop(to.loop) ? duration_ : 0;
-      if (start != playhead_) outcome = Traverse(start, Move::Jump, drive);
+      if (start != playhead_) outcome = Traverse(start, Move::Jump, drive, start <= 0);
     } else {
-      outcome = Traverse(0, Move::Jump, drive);
+      outcome = Traverse(0, Move::Jump, drive, true);
     }
     if (outcome != Outcome::Done) return outcome;
   }
-  return Traverse(EffectiveTime(to), move, drive);
+  const float at = EffectiveTime(to);
+  // A jump to time 0 rewinds, unless it completes a sequence that lasts no time: that one lands on
+  // its end, which is time 0 as well.
+  return Traverse(at, move, drive, move == Move::Jump && at <= 0 && !IsComplete());
 }
 
-Tween::Outcome Sequence::Traverse(float to, Move move, const Drive& drive) {
+Tween::Outcome Sequence::Traverse(float to, Move move, const Drive& drive, bool beforeStart) {
   const float from = playhead_;
   const bool fromBefore = beforeStart_;
   playhead_ = to;
-  beforeStart_ = move == Move::Jump && to <= 0;
+  beforeStart_ = beforeStart;
+  const auto renderNested = [&](const Item& item) {
+    Tween& tween = *item.tween;
+    const bool reached = !beforeStart && to - item.start >= tween.delay_;
+    return tween.RenderNested(std::clamp(to - item.start, 0.0f, item.length), reached, move, drive);
+  };
   if (fromBefore || to > from) {
     for (const Item& item : items_) {
       if (item.start > to) break;
       if (!fromBefore && item.start + item.length <= from) continue;  // passed before
       if (item.tween) {
-        Outcome outcome = item.tween->RenderNested(std::clamp(to - item.start, 0.0f, item.length), move, drive);
+        Outcome outcome = renderNested(item);
         if (outcome != Outcome::Done) return outcome;
       } else if (move == Move::Update) {
         if (item.callback) item.callback();
@@ -150,7 +158,7 @@ Tween::Outcome Sequence::Traverse(float to, Move move, const Drive& drive) {
       const Item& item = *it;
       if (item.start > from || item.start + item.length < to) continue;  // not reached in this pass
       if (item.tween) {
-        Outcome outcome = item.tween->RenderNested(std::clamp(to - item.start, 0.0f, item.length), move, drive);
+        Outcome outcome = renderNested(item);
         if (outcome != Outcome::Done) return outcome;
       } else if (move == Move::Update && item.start < from) {
         if (item.callback) item.callback();

@@ -57,7 +57,9 @@ class Sequence final : public Tween {
   void Place(float start, const std::shared_ptr<Tween>& tween);
   void Shift(float seconds);
   float EffectiveTime(Point point) const;
-  Outcome Traverse(float to, Move move, const Drive& drive);
+  // Moves the playhead to `to`; beforeStart leaves it before the timeline's start (a rewind), so
+  // that what lies at time 0 is passed again.
+  Outcome Traverse(float to, Move move, const Drive& drive, bool beforeStart);
 
   std::vector<Item> items_;
   float lastPlaced_ = 0;

@@ -211,11 +211,14 @@ void Tween::KillSilently() {
 
 void Tween::KillNested(bool) {}
 
-Tween::Outcome Tween::RenderNested(float time, Move move, const Drive& drive) {
+Tween::Outcome Tween::RenderNested(float time, bool reached, Move move, const Drive& drive) {
   if (!IsTargetAlive()) return Outcome::TargetGone;
   float local = time - delay_;
-  if (!(local > 0)) {
+  // A tween without duration has no time after its start to wait for: reaching it runs it.
+  const bool instant = duration_ <= 0;
+  if (!(local > 0) && !(instant && reached)) {
     if (!started_) return Outcome::Done;  // not reached yet: untouched
+    if (instant) return MoveTo({}, false, move, drive);  // the playhead went back before it
     local = 0;
   }
   EnsureStarted();

@@ -154,8 +154,10 @@ class alignas(64) Tween {
   }
   bool IsBackwardLoop(int64_t loop) const { return loopType_ == LoopType::Yoyo && (loop & 1) != 0; }
 
-  // Driven by a sequence: `time` is from the tween's place in it, its delay included.
-  Outcome RenderNested(float time, Move move, const Drive& drive);
+  // Driven by a sequence: `time` is from the tween's place in it, its delay included; `reached`
+  // tells whether the playhead stands at or past the tween's own start (its delay over), which a
+  // tween without duration needs, since all of it lies at that one time.
+  Outcome RenderNested(float time, bool reached, Move move, const Drive& drive);
   void KillSilently();
 
  private:
