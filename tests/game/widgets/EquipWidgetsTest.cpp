@@ -102,11 +102,21 @@ class EquipWidgetsTest : public vostre::test::ObjectManagerFixture {
   // The sprite paths asked of the store since the mark.
   std::vector<std::string> RequestsSince(size_t mark) const {
     std::vector<std::string> paths;
+    if (modes.empty()) {
+      ADD_FAILURE() << "no load mode started";
+      return paths;
+    }
     const auto& calls = modes.back()->calls;
     for (size_t i = mark; i < calls.size(); ++i) paths.push_back(kSprites.at(std::stoul(calls[i].substr(3))));
     return paths;
   }
-  size_t Mark() const { return modes.back()->calls.size(); }
+  size_t Mark() const {
+    if (modes.empty()) {
+      ADD_FAILURE() << "no load mode started";
+      return 0;
+    }
+    return modes.back()->calls.size();
+  }
   std::string SpriteOf(const Ref<engine::Image>& image) const {
     if (!image->sprite()) return "none";
     return kSprites.at(std::stoul(image->sprite()->GetName().substr(3)));
