@@ -42,11 +42,13 @@ QuenmarPlayer::QuenmarPlayer(const Ref<engine::SceneObject>& attachToThisGo, std
 void QuenmarPlayer::ConstructJoints() {
   if (!anim.Raw()) return;
   const auto& bones = anim.Raw()->bones;
+  // One walk of the children; joints made below join the list.
+  std::vector<Ref<QuenmarPlayerJoint>> found = go->GetComponentsInChildren<QuenmarPlayerJoint>();
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const QuenmarBone& bone = bones[i];
     if (!bone.isExposed) continue;
     Ref<QuenmarPlayerJoint> joint;
-    for (const Ref<QuenmarPlayerJoint>& existing : go->GetComponentsInChildren<QuenmarPlayerJoint>()) {
+    for (const Ref<QuenmarPlayerJoint>& existing : found) {
       if (existing->BoneGUID() == bone.guid) {
         joint = existing;
         break;
@@ -59,6 +61,7 @@ void QuenmarPlayer::ConstructJoints() {
       child->transform()->SetLocalScale(Vector3::One());
       joint = child->AddComponent<QuenmarPlayerJoint>();
       joint->Init(static_cast<int32_t>(i), bone.guid);
+      found.push_back(joint);
     }
     joints.push_back(joint);
   }

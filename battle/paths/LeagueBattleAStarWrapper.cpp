@@ -66,14 +66,21 @@ std::vector<int32_t> LeagueBattleAStarWrapper::GetNearMoveBoxIds(float raudios, 
   const int64_t to = std::min<int64_t>(static_cast<int64_t>(board.size()), m_curBoxId + reach + 1);
   const float range = (m_canMoveRaudioScale + static_cast<float>(maxPerStep)) * raudios;
   std::vector<int32_t> ids;
+  // The current box is read once, when the first standing candidate needs it.
+  const LeagueBattleBoxMain* current = nullptr;
+  int64_t row = 0;
+  engine::Vector3 here;
   for (int64_t id = from; id < to; ++id) {
     const LeagueBattleBoxMain& candidate = Checked(board.at(static_cast<int32_t>(id)));
     if (candidate.IsStand == 0) continue;
-    const LeagueBattleBoxMain& current = Checked(board.at(m_curBoxId));
-    const int64_t row = RowOf(current);
+    if (!current) {
+      current = &Checked(board.at(m_curBoxId));
+      row = RowOf(*current);
+      here = PositionOf(*current);
+    }
     const int64_t candidateRow = RowOf(candidate);
     if (candidateRow < row - maxPerStep || candidateRow > row + maxPerStep) continue;
-    if (engine::Vector3::Distance(PositionOf(current), PositionOf(candidate)) <= range &&
+    if (engine::Vector3::Distance(here, PositionOf(candidate)) <= range &&
         candidate.IdInMap != m_curBoxId) {
       ids.push_back(candidate.IdInMap);
     }

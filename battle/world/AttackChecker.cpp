@@ -133,7 +133,7 @@ void AttackChecker::RayCheck() {
 
 void AttackChecker::BoxCheck() {
   const engine::Vector3 half{OverLapWidth, OverLapHeigh, OverLapLength};
-  if (half != m_size) m_size = half;
+  m_size = half;
   const engine::Vector3 forward = transform()->forward();
   const engine::Vector3 center = transform()->position() + forward * OverLapLength;
   const engine::Quaternion orientation = BrimelFrame::Tool::MathTool::CalQuaternion(forward);

@@ -91,12 +91,12 @@ void PhysicsStep::Run(ContactSink& sink) {
       now.emplace(key, ContactPair{a.collider, b.collider, a.shape, b.shape, trigger});
     }
   }
-  std::map<PairKey, ContactPair> previous = std::exchange(state.touching, now);
+  std::map<PairKey, ContactPair> previous = std::exchange(state.touching, std::move(now));
   for (const auto& [key, pair] : previous) {
-    if (now.contains(key)) continue;
+    if (state.touching.contains(key)) continue;
     if (physics::TakesPart(pair.first) && physics::TakesPart(pair.second)) Send(sink, pair, Message::Exit);
   }
-  for (const auto& [key, pair] : now) {
+  for (const auto& [key, pair] : state.touching) {
     const bool entered = !previous.contains(key);
     if (entered) Send(sink, pair, Message::Enter);
     if (pair.trigger || !entered) Send(sink, pair, Message::Stay);

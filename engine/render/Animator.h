@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BoundedRecord.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -24,13 +25,13 @@ struct AnimatorPlay {
 
 class Animator : public Behaviour {
  public:
-  void SetTrigger(std::string_view name) { triggers_.emplace_back(name); }
+  void SetTrigger(std::string_view name) { AppendBounded(triggers_, std::string(name)); }
   // Every trigger set, in order.
   const std::vector<std::string>& triggers() const { return triggers_; }
 
-  void Play(std::string_view stateName) { plays_.push_back({std::string(stateName), -1, std::nullopt}); }
+  void Play(std::string_view stateName) { AppendBounded(plays_, {std::string(stateName), -1, std::nullopt}); }
   void Play(std::string_view stateName, int32_t layer, float normalizedTime) {
-    plays_.push_back({std::string(stateName), layer, normalizedTime});
+    AppendBounded(plays_, {std::string(stateName), layer, normalizedTime});
   }
 
   // Every Play call, in order.

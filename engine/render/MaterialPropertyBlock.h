@@ -12,6 +12,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Shader.h"
+#include "engine/core/BoundedRecord.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 
@@ -44,7 +45,7 @@ class MaterialPropertyBlock {
   const std::vector<MaterialWrite>& Writes() const { return writes_; }
 
  private:
-  void Record(MaterialWrite::Kind kind, int32_t id) { writes_.push_back({kind, Shader::PropertyName(id)}); }
+  void Record(MaterialWrite::Kind kind, int32_t id) { AppendBounded(writes_, {kind, Shader::PropertyName(id)}); }
 
   std::map<int32_t, float> floats_;
   std::map<int32_t, Vector4> vectors_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/BoundedRecord.h"
 #include "engine/core/PerWorld.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ struct GUIRecord {
 }  // namespace
 
 void GUI::Label(Rect position, std::string text, const GUIStyle& style) {
-  PerWorld<GUIRecord>::Get().labels.push_back({position, std::move(text), style});
+  AppendBounded(PerWorld<GUIRecord>::Get().labels, {position, std::move(text), style});
 }
 
 const std::vector<GUILabel>& GUI::Labels() { return PerWorld<GUIRecord>::Get().labels; }

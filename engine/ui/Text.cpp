@@ -6,6 +6,11 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+constexpr int32_t kLargestBestFitSize = 300;
+
+}  // namespace
 
 void Text::SetText(std::string text) {
   if (text == text_) return;

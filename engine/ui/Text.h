@@ -17,9 +17,6 @@ namespace engine {
 
 class Text : public Graphic {
  public:
-  // Best-fit sizes are held within 1..this.
-  static constexpr int32_t kLargestBestFitSize = 300;
-
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   const Ref<Font>& font() const { return font_; }

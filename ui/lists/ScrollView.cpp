@@ -5,6 +5,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "runtime/tween/TransformTweens.h"
 
 namespace BrimelFrame {
@@ -212,11 +213,7 @@ bool ScrollView::ShouldItemSeenAtIndex(int32_t index) {
   return Overlaps(view, managedItems[static_cast<size_t>(index)].rect);
 }
 
-int32_t ScrollView::ClampIndex(int32_t index) const {
-  if (index < 0) return 0;
-  if (index > m_dataCount - 1) return m_dataCount - 1;
-  return index;
-}
+int32_t ScrollView::ClampIndex(int32_t index) const { return engine::Mathf::Clamp(index, 0, m_dataCount - 1); }
 
 void ScrollView::ResetCriticalItems() {
   int32_t first = -1;
@@ -246,6 +243,7 @@ void ScrollView::ResetCriticalItems() {
 
 void ScrollView::FollowContentMove() {
   const Vector2 at = content->anchoredPosition();
+  if (at == followedPosition_) return;
   const Vector2 moved = at - followedPosition_;
   if (std::fabs(moved.x) > refRect.width || std::fabs(moved.y) > refRect.height) {
     ResetCriticalItems();

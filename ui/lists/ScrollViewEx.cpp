@@ -8,27 +8,11 @@
 
 namespace BrimelFrame {
 
+using engine::Mathf;
 using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 using CT = ScrollView::CriticalItemType;
-
-namespace {
-
-// value < min gives min, else value > max gives max: with min > max the minimum wins.
-float EngineClamp(float value, float min, float max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-
-int32_t EngineClamp(int32_t value, int32_t min, int32_t max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-
-}  // namespace
 
 void ScrollViewEx::SetUpdateFunc(UpdateFunc func) {
   realUpdateFunc = std::move(func);
@@ -64,7 +48,7 @@ void ScrollViewEx::Update() {
   if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonUp(0)) canNextPage = true;
   if (!m_startMove || m_movetimer >= 1) return;
   m_movetimer += engine::Time::deltaTime() / m_moveduring;
-  const Vector3 at = Vector3::Lerp(m_movestartpos, m_movetopos, engine::Mathf::Clamp01(m_movetimer));
+  const Vector3 at = Vector3::Lerp(m_movestartpos, m_movetopos, Mathf::Clamp01(m_movetimer));
   SetContentAnchoredPosition({at.x, at.y});
   if (m_movetimer >= 1) UpdateData();
 }
@@ -90,7 +74,7 @@ void ScrollViewEx::OnValueChanged(Vector2) {
     anchor = 1;
   }
   canNextPage = false;
-  offset = EngineClamp(offset, 0, std::max(RealCount() - m_pageSize, 0));
+  offset = Mathf::Clamp(offset, 0, std::max(RealCount() - m_pageSize, 0));
   if (offset == startOffset_) return;
 
   reloadFlag = true;
@@ -114,9 +98,9 @@ void ScrollViewEx::OnValueChanged(Vector2) {
 void ScrollViewEx::InternalScrollTo(int32_t index) {
   const int32_t real = RealCount();
   if (real <= 0) return;
-  index = EngineClamp(index, 0, real - 1);
+  index = Mathf::Clamp(index, 0, real - 1);
   const int32_t window = std::min(real, m_pageSize);
-  startOffset_ = EngineClamp(index - m_pageSize / 2, 0, real - window);
+  startOffset_ = Mathf::Clamp(index - m_pageSize / 2, 0, real - window);
   UpdateData();
   ScrollView::InternalScrollTo(index - startOffset_);
 }
@@ -135,7 +119,7 @@ void ScrollViewEx::StartAmMoveToTarget(int32_t targetindex, int32_t nocheckcount
   if (m_itemwidth == -100 && itemTemplate) m_itemwidth = itemTemplate->rect().width;
   const float width = m_itemwidth;
   const float limit = static_cast<float>(maxdatacount - maxshowcount) * -width;
-  const float goal = EngineClamp(static_cast<float>(targetindex - nocheckcount) * -width, limit, 0.0f);
+  const float goal = Mathf::Clamp(static_cast<float>(targetindex - nocheckcount) * -width, limit, 0.0f);
   m_maxXmove = limit;
   const Vector3 at = content->anchoredPosition3D();
   StartMove({goal, at.y, at.z}, during);
@@ -146,7 +130,7 @@ void ScrollViewEx::StartAmMoveToYTarget(int32_t targetindex, int32_t nocheckcoun
   if (!content) return;
   const float height = defaultItemSize.y;
   const float limit = static_cast<float>(maxdatacount - maxshowcount) * height;
-  const float goal = EngineClamp(static_cast<float>(targetindex - nocheckcount) * height, 0.0f, limit);
+  const float goal = Mathf::Clamp(static_cast<float>(targetindex - nocheckcount) * height, 0.0f, limit);
   m_maxYmove = limit;
   const Vector3 at = content->anchoredPosition3D();
   StartMove({at.x, goal, at.z}, during);

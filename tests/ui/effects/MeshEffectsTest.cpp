@@ -151,13 +151,13 @@ TEST_F(MeshEffects, BestFitPicksTheLargestSizeThatShowsEverything) {
   text->SetResizeTextMaxSize(24);
   text->Rebuild();
   // At 21 to 24 a line holds fewer than ten characters and two lines do not fit in 30.
-  EXPECT_EQ(text->fittedFontSize(), 20);
+  EXPECT_EQ(text->fontSizeUsedForBestFit(), 20);
   EXPECT_EQ(text->VisibleLines(), 1);
   EXPECT_EQ(text->mesh().currentVertCount(), 40);
 
   text->SetText(std::string(100, 'a'));
   text->Rebuild();
-  EXPECT_EQ(text->fittedFontSize(), 10) << "nothing fits: the smallest size";
+  EXPECT_EQ(text->fontSizeUsedForBestFit(), 10) << "nothing fits: the smallest size";
 }
 
 TEST_F(MeshEffects, TheTwoColumnImageHasSixVerticesAndFourTriangles) {
