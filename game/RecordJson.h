@@ -115,18 +115,19 @@ void FromJson(const Json& j, T& value) {
 inline constexpr std::size_t kMaxTextBytes = 4u << 20;
 inline constexpr int kMaxDepth = 64;
 
-inline Json ParseBounded(std::string_view text) {
+template <class J = Json>
+J ParseBounded(std::string_view text) {
   if (text.size() > kMaxTextBytes) {
     throw nlohmann::json::out_of_range::create(406, "JSON text longer than " + std::to_string(kMaxTextBytes) + " bytes",
                                                nullptr);
   }
-  const Json::parser_callback_t bound = [](int depth, Json::parse_event_t, Json&) {
+  const typename J::parser_callback_t bound = [](int depth, typename J::parse_event_t, J&) {
     if (depth > kMaxDepth) {
       throw nlohmann::json::out_of_range::create(406, "JSON nested deeper than " + std::to_string(kMaxDepth), nullptr);
     }
     return true;
   };
-  return Json::parse(text, bound);
+  return J::parse(text, bound);
 }
 
 template <class T>

@@ -5,9 +5,8 @@
 #include "assets/FolderConfigAssets.h"
 #include "assets/VersionInfo.h"
 #include "assets/abframe/ABManager.h"
-#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
-#include "engine/core/RunningWorld.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/FrameWait.h"
 
@@ -30,11 +29,6 @@ namespace {
 
 using State = PreLoadAssetBundleAsync::State;
 
-float RealTimeSinceStartup() {
-  const engine::RunningWorld* world = engine::RunningWorld::Find();
-  return world ? world->clock().realtimeSinceStartup() : 0.0f;
-}
-
 engine::tasks::Task<void> LoadAssetBundle(std::shared_ptr<State> state, std::string abName) {
   if (!ABManager::Instance()->GetAssetBundle(abName)) {
     auto load = ABManager::Instance()->LoadAssetBundle(abName);
@@ -47,7 +41,7 @@ engine::tasks::Task<void> LoadAssetBundle(std::shared_ptr<State> state, std::str
     engine::Log::Info("PreLoadAssetBundleAsync LoadAssetBundle Success " + abName);
   }
   --state->_loadCount;
-  if (state->_loadCount <= 0 && state->report) state->report(RealTimeSinceStartup() - state->_preloadtime);
+  if (state->_loadCount <= 0 && state->report) state->report(engine::Time::realtimeSinceStartup() - state->_preloadtime);
 }
 
 engine::tasks::Task<void> UpdateLoad(std::shared_ptr<State> state) {

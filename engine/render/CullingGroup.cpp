@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/PerWorld.h"
 #include "engine/core/PhaseHooks.h"
@@ -73,14 +74,24 @@ int32_t CullingGroup::GetDistance(int32_t index) const {
   return states_[static_cast<std::size_t>(index)].band;
 }
 
-bool CullingGroup::ComputeVisible(const BoundingSphere& sphere, const Camera* camera) const {
-  if (!camera) return false;
+std::optional<CullingGroup::Planes> CullingGroup::ViewPlanes(const Camera* camera) {
+  if (!camera) return std::nullopt;
   const Matrix4x4 m = camera->projectionMatrix() * camera->worldToCameraMatrix();
   const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-  const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-  for (const Vector4& plane : planes) {
+  const Vector4 rows[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  Planes planes;
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    const Vector4& plane = rows[i];
     const float length = std::sqrt(plane.x * plane.x + plane.y * plane.y + plane.z * plane.z);
-    if (!(length > 0)) return false;
+    if (!(length > 0)) return std::nullopt;
+    planes[i] = {plane, length};
+  }
+  return planes;
+}
+
+bool CullingGroup::ComputeVisible(const BoundingSphere& sphere, const std::optional<Planes>& planes) {
+  if (!planes) return false;
+  for (const auto& [plane, length] : *planes) {
     const float distance =
         (plane.x * sphere.position.x + plane.y * sphere.position.y + plane.z * sphere.position.z + plane.w) / length;
     if (!(distance >= -sphere.radius)) return false;
@@ -108,14 +119,15 @@ int32_t CullingGroup::ComputeBand(const BoundingSphere& sphere) const {
 
 void CullingGroup::Update() {
   if (disposed_) return;
-  const Camera* camera = targetCamera.Get();
+  // The view's planes, once a pass.
+  const std::optional<Planes> planes = ViewPlanes(targetCamera.Get());
   // The count is read again each turn: a callback may add or remove spheres.
   for (int32_t i = 0; i < count_ && !disposed_; ++i) {
     if (states_.size() < static_cast<std::size_t>(count_)) states_.resize(static_cast<std::size_t>(count_));
     const BoundingSphere sphere = spheres_[static_cast<std::size_t>(i)];
     State& state = states_[static_cast<std::size_t>(i)];
     const State before = state;
-    const State now{ComputeVisible(sphere, camera), ComputeBand(sphere)};
+    const State now{ComputeVisible(sphere, planes), ComputeBand(sphere)};
     state = now;
     if (now.visible == before.visible && now.band == before.band) continue;
     CullingGroupEvent event;

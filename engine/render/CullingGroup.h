@@ -11,14 +11,17 @@
 // caller's array (it shares ownership of it) at every computation, up to the sphere count. Dispose
 // stops all of it and may be called any number of times. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/BoundingSphere.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -73,7 +76,15 @@ class CullingGroup {
     int32_t band = 0;
   };
 
-  bool ComputeVisible(const BoundingSphere& sphere, const Camera* camera) const;
+  // The camera's six view planes, each with the length of its normal.
+  struct Plane {
+    Vector4 plane;
+    float length = 0;
+  };
+  using Planes = std::array<Plane, 6>;
+  // None without a camera or for a degenerate view.
+  static std::optional<Planes> ViewPlanes(const Camera* camera);
+  static bool ComputeVisible(const BoundingSphere& sphere, const std::optional<Planes>& planes);
   int32_t ComputeBand(const BoundingSphere& sphere) const;
 
   std::shared_ptr<BoundingSphere[]> spheres_;
